@@ -1,0 +1,8 @@
+#include "conversion.h"
+#include "table.h"
+
+namespace wimpel {
+
+std::int32_t countFieldValue(const CountField &field) { return tryStrToInt(field.text()).value_or(0); }
+
+} // namespace wimpel

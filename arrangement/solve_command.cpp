@@ -1,0 +1,45 @@
+#include "solve_command.h"
+
+#include "conversion.h"
+#include "exceptions.h"
+
+#include <algorithm>
+
+namespace wimpel {
+
+void LiesBestand(StockModel &model, const StringGrid &stockTable, const CountField &countField)
+{
+    for (int col = 0; col < KindCount; ++col) {
+        const std::string text = stockTable.cell(col, 1);
+        model.Bestand[col + 1] = text.empty() ? 0 : StrToInt(text);
+    }
+    model.Anzahl = countFieldValue(countField);
+}
+
+void ZeigeLoesung(const StockModel &model, TFolge Folge, StringGrid &solutionTable)
+{
+    // The search leaves the counts as it found them, so their sum is the chain's length.
+    const auto length = static_cast<std::int32_t>(std::clamp<std::int64_t>(model.pennantsToPlace(), 0, PositionCount));
+    for (int position = 1; position <= length; ++position) {
+        solutionTable.setCell(position - 1, 0, IntToStr(position));
+        solutionTable.setCell(position - 1, 1, IntToStr(Folge[position]));
+    }
+    solutionTable.setColCount(length);
+}
+
+void Loesen(StockModel &model, const StringGrid &stockTable, const CountField &countField, StringGrid &solutionTable)
+{
+    LiesBestand(model, stockTable, countField);
+    if (model.pennantsToPlace() > PositionCount) {
+        if (model.chainExists())
+            throw ETooManyPennants("Zu viele Wimpel: eine Kette hat höchstens 500 Plätze");
+        return;
+    }
+    TErgebnis Ergebnis;
+    Ergebnis.Gefunden = false;
+    model.Suche(Ergebnis.Folge, 1, Ergebnis);
+    if (Ergebnis.Gefunden)
+        ZeigeLoesung(model, Ergebnis.Folge, solutionTable);
+}
+
+} // namespace wimpel

@@ -1,0 +1,23 @@
+// The solve command: read the stock from its table and the count field, search, and write
+// the chain into the solution table.
+#pragma once
+
+#include "stock_model.h"
+#include "table.h"
+
+namespace wimpel {
+
+// Row 1 of columns 0 to 9 into Bestand (an empty cell counts 0), then the count field into
+// Anzahl. The leftmost cell that is no integer raises EConvertError; the counts to its left
+// are then already set, the others and Anzahl are not.
+void LiesBestand(StockModel &model, const StringGrid &stockTable, const CountField &countField);
+
+// Positions into row 0 and kinds into row 1, one column per position, then the column count
+// cut to the chain's length. Works on its own copy of the chain.
+void ZeigeLoesung(const StockModel &model, TFolge Folge, StringGrid &solutionTable);
+
+// The whole command behind "Lösung". No chain: nothing changes. A chain longer than the 500
+// positions of a result raises ETooManyPennants without a search.
+void Loesen(StockModel &model, const StringGrid &stockTable, const CountField &countField, StringGrid &solutionTable);
+
+} // namespace wimpel

@@ -1,0 +1,63 @@
+// The stock of pennants, the result record of one solve, and the search that strings the
+// stock into a chain with no two equal neighbours.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace wimpel {
+
+constexpr int KindCount = 10;      // kinds 1 to 10
+constexpr int PositionCount = 500; // positions 1 to 500
+
+// Kind numbers by position, indexed from 1.
+struct TFolge {
+    std::array<std::int32_t, PositionCount> positions{};
+
+    std::int32_t &operator[](int position) { return positions[position - 1]; }
+    std::int32_t operator[](int position) const { return positions[position - 1]; }
+};
+
+struct TErgebnis {
+    bool Gefunden = false;
+    TFolge Folge;
+};
+
+// Counts of pennants by kind, indexed from 1.
+struct TBestand {
+    std::array<std::int32_t, KindCount> counts{};
+
+    std::int32_t &operator[](int kind) { return counts[kind - 1]; }
+    std::int32_t operator[](int kind) const { return counts[kind - 1]; }
+    bool operator==(const TBestand &) const = default;
+};
+
+class StockModel {
+public:
+    std::int32_t Anzahl = 0; // kinds 1 to Anzahl are in use; above 10 means all ten
+    TBestand Bestand;
+
+    // Fills Folge from position Tiefe on, depth first, trying the kinds in ascending order,
+    // so the first complete chain is the lexicographically least one. A chain is complete
+    // when the counts of the kinds in use sum to zero; a negative count is never placed but
+    // lowers that sum. A kind is passed over when the rest could not be completed after it,
+    // so the search never enters a dead end: it makes S + 1 calls when a chain of S
+    // positions exists and one call when none does. Every count it changes is restored.
+    void Suche(TFolge &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis);
+
+    // The kinds that take part in a search: 1 to this number.
+    int kindsInUse() const;
+    // The sum of the counts of the kinds in use, negatives included.
+    std::int64_t pennantsToPlace() const;
+    // Whether the stock can be strung into a chain of exactly pennantsToPlace() positions;
+    // asks nothing of Folge and changes nothing.
+    bool chainExists() const;
+
+    // Calls of Suche since construction: what the benchmarks and tests measure.
+    std::int64_t searchCalls = 0;
+
+private:
+    bool completable(std::int64_t remaining, int lastKind) const;
+};
+
+} // namespace wimpel

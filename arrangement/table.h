@@ -1,0 +1,34 @@
+// What the commands need of a string grid and of a count field, so that they run against
+// plain in-memory tables as well as against the window's widgets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace wimpel {
+
+class StringGrid {
+public:
+    virtual ~StringGrid() = default;
+
+    // The text last written into the cell; empty for a cell never written.
+    virtual std::string cell(int col, int row) const = 0;
+    // Also valid at or beyond the current column count: the text shows once the column does.
+    virtual void setCell(int col, int row, const std::string &text) = 0;
+    // A count below 1 shows one column; rows and fixed rows stay as they are.
+    virtual void setColCount(std::int32_t count) = 0;
+};
+
+class CountField {
+public:
+    virtual ~CountField() = default;
+
+    // The text that the field shows at this moment.
+    virtual std::string text() const = 0;
+};
+
+// The field's text as an integer; a text that is no integer counts as 0 (the field's
+// lower bound) and raises nothing.
+std::int32_t countFieldValue(const CountField &field);
+
+} // namespace wimpel

@@ -1,0 +1,223 @@
+#include "exceptions.h"
+#include "memory_table.h"
+#include "solve_command.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace wimpel {
+namespace {
+
+// The window's two tables and count field as plain in-memory objects, solution table as
+// the window creates it: 100 empty columns.
+struct Window {
+    MemoryGrid stockTable{10};
+    MemoryGrid solutionTable{100};
+    MemoryCountField countField{"10"};
+    StockModel model;
+
+    Window(const std::vector<std::string> &stock, const std::string &count) : countField(count)
+    {
+        for (std::size_t col = 0; col < stock.size(); ++col)
+            stockTable.setCell(static_cast<int>(col), 1, stock[col]);
+    }
+    void solve() { Loesen(model, stockTable, countField, solutionTable); }
+    std::vector<std::string> row(int r) const
+    {
+        std::vector<std::string> texts;
+        for (int col = 0; col < solutionTable.colCount(); ++col)
+            texts.push_back(solutionTable.cell(col, r));
+        return texts;
+    }
+};
+
+using Texts = std::vector<std::string>;
+
+struct SolveCase {
+    std::vector<std::string> stock;
+    std::string count;
+    std::optional<std::vector<std::string>> kinds; // nothing: the solution table stays
+};
+
+void PrintTo(const SolveCase &c, std::ostream *out) { *out << testing::PrintToString(c.stock) << " count " << c.count; }
+
+class SolveTest : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveTest, ShowsTheChainOrLeavesTheTable)
+{
+    const auto &[stock, count, kinds] = GetParam();
+    Window window(stock, count);
+    const MemoryGrid stockBefore = window.stockTable;
+    const MemoryGrid untouched = window.solutionTable;
+    window.solve();
+
+    EXPECT_EQ(window.stockTable, stockBefore);
+    if (!kinds) {
+        EXPECT_EQ(window.solutionTable, untouched);
+        return;
+    }
+    if (kinds->empty()) {
+        // The empty chain writes no cell: the one column left keeps its empty texts.
+        EXPECT_EQ(window.row(0), Texts{""});
+        EXPECT_EQ(window.row(1), Texts{""});
+        return;
+    }
+    EXPECT_EQ(window.row(1), *kinds);
+    std::vector<std::string> positions;
+    for (std::size_t p = 1; p <= kinds->size(); ++p)
+        positions.push_back(std::to_string(p));
+    EXPECT_EQ(window.row(0), positions);
+}
+
+const std::optional<Texts> unchanged;
+
+INSTANTIATE_TEST_SUITE_P(Stocks, SolveTest, testing::Values(
+    SolveCase{{"2", "1"}, "2", Texts{"1", "2", "1"}},
+    SolveCase{{"2", "1", "1"}, "3", Texts{"1", "2", "1", "3"}},
+    SolveCase{{"3", "1"}, "2", unchanged},
+    SolveCase{{"1", "1", "5"}, "2", Texts{"1", "2"}},
+    SolveCase{{"", "3", "", "2"}, "4", Texts{"2", "4", "2", "4", "2"}},
+    SolveCase{{"2", "-1"}, "2", Texts{"1"}},
+    SolveCase{{"1", "-2"}, "2", unchanged},
+    SolveCase{{"$2", "x1"}, "2", Texts{"1", "2", "1"}},
+    SolveCase{{" 2", "+1"}, "2", Texts{"1", "2", "1"}},
+    SolveCase{{"2", "1"}, "0", Texts{}},
+    SolveCase{{"2", "1"}, "-4", Texts{}},
+    SolveCase{{"2", "1"}, "", Texts{}},
+    SolveCase{{"2", "1"}, "-", Texts{}},
+    SolveCase{{"2", "1"}, "1,5", Texts{}},
+    SolveCase{{"", "0"}, "2", Texts{}},
+    // 501 pennants without a chain are no error.
+    SolveCase{{"252", "249"}, "2", unchanged}));
+
+TEST(SolveCommand, FiveHundredPennantsFillEveryPosition)
+{
+    Window window({"250", "250"}, "2");
+    window.solve();
+    ASSERT_EQ(window.solutionTable.colCount(), 500);
+    EXPECT_EQ(window.solutionTable.cell(499, 0), "500");
+    EXPECT_EQ(window.solutionTable.cell(499, 1), "2");
+}
+
+TEST(SolveCommand, EmptyChainKeepsColumnZeroOfTheLastChain)
+{
+    Window window({"1", "2"}, "2");
+    window.solve();
+    window.countField.setText("0");
+    window.solve();
+    EXPECT_EQ(window.solutionTable.colCount(), 1);
+    EXPECT_EQ(window.row(0), Texts{"1"});
+    EXPECT_EQ(window.row(1), Texts{"2"});
+}
+
+TEST(SolveCommand, ShorterChainAfterLongerOneShowsOnlyItsColumns)
+{
+    Window window({"5", "4"}, "2");
+    window.solve();
+    ASSERT_EQ(window.solutionTable.colCount(), 9);
+    window.stockTable.setCell(0, 1, "1");
+    window.stockTable.setCell(1, 1, "1");
+    window.solve();
+    EXPECT_EQ(window.row(0), (Texts{"1", "2"}));
+    EXPECT_EQ(window.row(1), (Texts{"1", "2"}));
+}
+
+TEST(SolveCommand, NoChainAfterAChainKeepsIt)
+{
+    Window window({"2", "1"}, "2");
+    window.solve();
+    const MemoryGrid shown = window.solutionTable;
+    window.stockTable.setCell(0, 1, "3");
+    window.solve();
+    EXPECT_EQ(window.solutionTable, shown);
+}
+
+TEST(SolveCommand, SameStockTwiceShowsTheSameChain)
+{
+    Window window({"1", "2", "44", "11", "14", "34", "16", "9", "19", "22"}, "10");
+    window.solve();
+    const MemoryGrid first = window.solutionTable;
+    window.solve();
+    EXPECT_EQ(window.solutionTable, first);
+    EXPECT_EQ(window.solutionTable.colCount(), 172);
+}
+
+struct InvalidCase {
+    std::vector<std::string> stock;
+    std::string count;
+    std::string reported; // the text quoted in the message
+    int countsRead;       // the cells left of the invalid one
+};
+
+void PrintTo(const InvalidCase &c, std::ostream *out) { *out << testing::PrintToString(c.stock); }
+
+class InvalidCellTest : public testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidCellTest, LeftmostInvalidCellEndsTheCommand)
+{
+    const auto &[stock, count, reported, countsRead] = GetParam();
+    Window window(stock, count);
+    window.model.Anzahl = 77;
+    window.model.Bestand.counts.fill(-9);
+    const MemoryGrid untouched = window.solutionTable;
+    try {
+        window.solve();
+        FAIL() << "no conversion error";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(), "'" + reported + "' is not a valid integer value");
+    }
+    EXPECT_EQ(window.solutionTable, untouched);
+    EXPECT_EQ(window.model.Anzahl, 77);
+    for (int kind = 1; kind <= KindCount; ++kind)
+        EXPECT_EQ(window.model.Bestand[kind] == -9, kind > countsRead) << "kind " << kind;
+    EXPECT_EQ(window.model.searchCalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, InvalidCellTest, testing::Values(
+    InvalidCase{{"x"}, "10", "x", 0},
+    InvalidCase{{"2", "1.5"}, "10", "1.5", 1},
+    InvalidCase{{"2", "12a"}, "2", "12a", 1},
+    InvalidCase{{"7 "}, "10", "7 ", 0},
+    InvalidCase{{"   "}, "10", "   ", 0},
+    InvalidCase{{"1", "2", "a", "4", "5", "b"}, "10", "a", 2},
+    InvalidCase{{"1", "1", "", "", "", "", "", "", "", "zz"}, "2", "zz", 9},
+    InvalidCase{{"100%s"}, "10", "100%s", 0},
+    // The conversion error wins over the 500-position limit: every cell is read first.
+    InvalidCase{{"400", "400", "?"}, "3", "?", 2}));
+
+TEST(SolveCommand, ChainBeyondFiveHundredPositionsIsReportedWithoutSearch)
+{
+    Window window({"251", "250"}, "2");
+    const MemoryGrid untouched = window.solutionTable;
+    try {
+        window.solve();
+        FAIL() << "no error";
+    } catch (const ETooManyPennants &error) {
+        EXPECT_EQ(error.message(), "Zu viele Wimpel: eine Kette hat höchstens 500 Plätze");
+    }
+    EXPECT_EQ(window.solutionTable, untouched);
+    EXPECT_EQ(window.model.searchCalls, 0);
+}
+
+TEST(SolveCommand, ZeigeLoesungWritesCellsThenCutsTheColumns)
+{
+    StockModel model;
+    model.Anzahl = 2;
+    model.Bestand[1] = 2;
+    model.Bestand[2] = 1;
+    TFolge folge;
+    folge[1] = 1;
+    folge[2] = 2;
+    folge[3] = 1;
+    folge[4] = 9; // beyond the chain: never shown
+    MemoryGrid table(100);
+    ZeigeLoesung(model, folge, table);
+    EXPECT_EQ(table.colCount(), 3);
+    EXPECT_EQ(table.cell(2, 0), "3");
+    EXPECT_EQ(table.cell(2, 1), "1");
+    EXPECT_EQ(table.cell(3, 1), "");
+}
+
+} // namespace
+} // namespace wimpel
