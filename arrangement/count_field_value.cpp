@@ -3,6 +3,6 @@
 
 namespace wimpel {
 
-std::int32_t countFieldValue(const CountField &field) { return tryStrToInt(field.text()).value_or(0); }
+std::int32_t countFieldValue(const CountField &field) { return tryStrToInt(field.fieldText()).value_or(0); }
 
 } // namespace wimpel

@@ -39,7 +39,7 @@ class MemoryCountField : public CountField {
 public:
     explicit MemoryCountField(std::string text = {}) : text_(std::move(text)) {}
 
-    std::string text() const override { return text_; }
+    std::string fieldText() const override { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
 
 private:

@@ -11,7 +11,7 @@ class StringGrid {
 public:
     virtual ~StringGrid() = default;
 
-    // The text last written into the cell; empty for a cell never written.
+    // The text last written into the cell (UTF-8); empty for a cell never written.
     virtual std::string cell(int col, int row) const = 0;
     // Also valid at or beyond the current column count: the text shows once the column does.
     virtual void setCell(int col, int row, const std::string &text) = 0;
@@ -23,8 +23,8 @@ class CountField {
 public:
     virtual ~CountField() = default;
 
-    // The text that the field shows at this moment.
-    virtual std::string text() const = 0;
+    // The text that the field shows at this moment, as UTF-8.
+    virtual std::string fieldText() const = 0;
 };
 
 // The field's text as an integer; a text that is no integer counts as 0 (the field's

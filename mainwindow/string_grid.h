@@ -1,0 +1,33 @@
+// A string grid widget: cell texts by column and row in storage of its own, independent of
+// the column count, two rows of which row 0 is a fixed header row.
+#pragma once
+
+#include "table.h"
+
+#include <QTableView>
+
+class TStringGrid : public QTableView, public wimpel::StringGrid {
+    Q_OBJECT
+
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    std::string cell(int col, int row) const override;
+    void setCell(int col, int row, const std::string &text) override;
+    void setColCount(std::int32_t count) override;
+    int colCount() const;
+
+    void setDefaultColWidth(int width);
+    void setColWidth(int col, int width);
+    int colWidth(int col) const;
+
+    // In-place editing of row 1 (goEditing) and Tab moving between cells (goTabs).
+    void setEditing(bool on);
+    void setTabs(bool on);
+    // A horizontal scroll bar (ssHorizontal), or none at all (ssNone).
+    void setHorizontalScrollBarShown(bool on);
+
+    // The current cell; its row is always 1.
+    int col() const;
+    int row() const;
+};
