@@ -1,12 +1,154 @@
+// The main window: its stored settings, the six controls, the event binding and the
+// commands, which delegate to the arrangement core.
 #include "unit1.h"
+
+#include "error_report.h"
+#include "random_stock.h"
+#include "solve_command.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWindow>
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *parent) : QScrollArea(parent) {}
-void TForm1::FormCreate(QObject *) {}
-void TForm1::Button1Click(QObject *) {}
-void TForm1::Button2Click(QObject *) {}
-void TForm1::Suche(wimpel::TFolge &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis) { model.Suche(Folge, Tiefe, Ergebnis); }
-void TForm1::LiesBestand() {}
-void TForm1::ZeigeLoesung(wimpel::TFolge) {}
-void TForm1::Zufallsbestand() {}
+namespace {
+
+const QRect outerGeometry(192, 114, 870, 640);
+
+QFont windowFont()
+{
+    // Liberation Sans has Arial's metrics, which the stored sizes were laid out for.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+template <typename Control> Control *TForm1::addControl(const QString &name, const QRect &geometry)
+{
+    auto *control = new Control(clientArea);
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+QPushButton *TForm1::addButton(const QString &name, const QString &caption, const QRect &geometry)
+{
+    auto *button = addControl<QPushButton>(name, geometry);
+    button->setText(caption);
+    // Outside a dialog only an auto-default button answers Enter; it still is no default
+    // button, so Enter presses it only while it has the focus.
+    button->setAutoDefault(true);
+    return button;
+}
+
+TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(windowFont());
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    // Before showing, the frame is unknown: place the client area, fit the frame later.
+    move(outerGeometry.topLeft());
+    resize(outerGeometry.size());
+
+    Label1 = addControl<QLabel>(QStringLiteral("Label1"), QRect(88, 40, 143, 13));
+    Label1->setText(QStringLiteral("Anzahl verschiedener Wimpel:"));
+    Label1->adjustSize();
+
+    SG_Wimpelsorten = addControl<TStringGrid>(QStringLiteral("SG_Wimpelsorten"), QRect(88, 64, 654, 54));
+    SG_Wimpelsorten->setColCount(10);
+    SG_Wimpelsorten->setDefaultColWidth(64);
+    SG_Wimpelsorten->setEditing(true);
+    SG_Wimpelsorten->setTabs(true);
+    SG_Wimpelsorten->setHorizontalScrollBarShown(false);
+
+    SpE_Anzahl = addControl<TSpinEdit>(QStringLiteral("SpE_Anzahl"), QRect(240, 35, 121, 22));
+    SpE_Anzahl->setValue(10);
+
+    Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Lösung"), QRect(224, 136, 75, 25));
+
+    SG_Loesung = addControl<TStringGrid>(QStringLiteral("SG_Loesung"), QRect(88, 184, 654, 73));
+    SG_Loesung->setColCount(100);
+    SG_Loesung->setDefaultColWidth(30);
+    SG_Loesung->setHorizontalScrollBarShown(true);
+
+    Button2 = addButton(QStringLiteral("Button2"), QStringLiteral("Zufall"), QRect(752, 64, 81, 49));
+
+    setTabOrder(SG_Wimpelsorten, SpE_Anzahl);
+    setTabOrder(SpE_Anzahl, Button1);
+    setTabOrder(Button1, SG_Loesung);
+    setTabOrder(SG_Loesung, Button2);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+
+    const QRect extent = clientArea->childrenRect();
+    clientArea->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+    setWidget(clientArea);
+
+    FormCreate(this);
+
+    SG_Wimpelsorten->setFocus();
+    create();
+    windowHandle()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        fitFrameIntoOuterSize();
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+// The frame's margins are known once the window is on screen; the stored size includes them.
+void TForm1::fitFrameIntoOuterSize()
+{
+    const QMargins frame = windowHandle()->frameMargins();
+    if (!frame.isNull())
+        resize(outerGeometry.width() - frame.left() - frame.right(),
+               outerGeometry.height() - frame.top() - frame.bottom());
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    runReported(this, [this] { Zufallsbestand(); });
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    runReported(this, [this] { wimpel::Loesen(model, *SG_Wimpelsorten, *SpE_Anzahl, *SG_Loesung); });
+}
+
+void TForm1::Button2Click(QObject *)
+{
+    runReported(this, [this] { Zufallsbestand(); });
+}
+
+void TForm1::Suche(wimpel::TFolge &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis)
+{
+    model.Suche(Folge, Tiefe, Ergebnis);
+}
+
+void TForm1::LiesBestand()
+{
+    wimpel::LiesBestand(model, *SG_Wimpelsorten, *SpE_Anzahl);
+}
+
+void TForm1::ZeigeLoesung(wimpel::TFolge Folge)
+{
+    wimpel::ZeigeLoesung(model, Folge, *SG_Loesung);
+}
+
+void TForm1::Zufallsbestand()
+{
+    wimpel::Zufallsbestand(*SG_Wimpelsorten, *SpE_Anzahl, generator);
+}

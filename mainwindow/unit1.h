@@ -11,6 +11,8 @@ class QPushButton;
 class TSpinEdit;
 class TStringGrid;
 
+// A scroll area whose viewport holds the controls at their fixed places, so a client area
+// smaller than the controls' extent brings up scroll bars and resizing moves nothing.
 class TForm1 : public QScrollArea {
     Q_OBJECT
 
@@ -35,7 +37,16 @@ public:
 
     const wimpel::StockModel &stock() const { return model; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A control of the client area with its stored name and place.
+    template <typename Control> Control *addControl(const QString &name, const QRect &geometry);
+    QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
+    void fitFrameIntoOuterSize();
+
+    QWidget *clientArea;
     wimpel::StockModel model; // holds Anzahl and Bestand for the window's life
     wimpel::RandomGenerator generator;
 };

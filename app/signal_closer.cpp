@@ -1,0 +1,51 @@
+// A signal handler may do almost nothing: it writes one byte into a socket pair, and the
+// event loop, watching the other end, does the closing.
+#include "signal_closer.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalSockets[2] = {-1, -1}; // written by the handler, read by the event loop
+
+extern "C" void onSignal(int)
+{
+    const int savedErrno = errno;
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalSockets[0], &byte, 1);
+    errno = savedErrno;
+}
+
+} // namespace
+
+SignalCloser::SignalCloser(QWidget *window) : window(window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SignalCloser::closeWindow);
+
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void SignalCloser::closeWindow()
+{
+    char bytes[16];
+    while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
+    }
+    window->close();
+    // An open error box runs a loop of its own; quitting ends every loop of the thread.
+    QCoreApplication::quit();
+}
