@@ -1,0 +1,19 @@
+# CPack settings for the Debian package: `cpack -G DEB` in the build tree makes wimpel_*.deb.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wimpel)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/description.txt)
+set(CPACK_PACKAGE_CONTACT "Wimpel Maintainers <maintainers@wimpel.example.org>")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://wimpel.example.org/")
+set(CPACK_STRIP_FILES ON)
+
+# Library dependencies come from dpkg-shlibdeps. What the linker cannot see: the font that the
+# window's layout is measured for. The X11 platform plugin ships in libqt6gui6 itself, which
+# the libraries already pull in.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+
+include(CPack)
