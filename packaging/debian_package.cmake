@@ -5,14 +5,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/description.txt)
 set(CPACK_PACKAGE_CONTACT "Wimpel Maintainers <maintainers@wimpel.example.org>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Debian's section games is for programs in /usr/games; this one installs into /usr/bin.
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://wimpel.example.org/")
 set(CPACK_STRIP_FILES ON)
 
 # Library dependencies come from dpkg-shlibdeps. What the linker cannot see: the font that the
-# window's layout is measured for. The X11 platform plugin ships in libqt6gui6 itself, which
-# the libraries already pull in.
+# window's layout is measured for (Liberation Sans). The X11 platform plugin needs no entry:
+# Debian 12 ships it in libqt6gui6 itself, which the libraries already pull in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 
