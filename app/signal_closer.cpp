@@ -46,6 +46,7 @@ void SignalCloser::closeWindow()
     while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
     }
     window->close();
-    // An open error box runs a loop of its own; quitting ends every loop of the thread.
+    // An open error box runs a loop of its own; quitting ends every loop of the thread,
+    // whichever windows are still open.
     QCoreApplication::quit();
 }

@@ -57,6 +57,8 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     // Before showing, the frame is unknown: place the client area, fit the frame later.
     move(outerGeometry.topLeft());
     resize(outerGeometry.size());
+    // The client area first joins the window, so every control takes the window's font.
+    setWidget(clientArea);
 
     Label1 = addControl<QLabel>(QStringLiteral("Label1"), QRect(88, 40, 143, 13));
     Label1->setText(QStringLiteral("Anzahl verschiedener Wimpel:"));
@@ -91,7 +93,6 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
 
     const QRect extent = clientArea->childrenRect();
     clientArea->setFixedSize(extent.right() + 1, extent.bottom() + 1);
-    setWidget(clientArea);
 
     FormCreate(this);
 

@@ -165,13 +165,13 @@ void MainWindowTest::resizingOnlyBringsScrollBars()
     const QRect buttonPlace = placeInWindow(form->Button2);
 
     form->resize(400, 200);
-    QVERIFY(form->horizontalScrollBar()->isVisible());
-    QVERIFY(form->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(form->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(form->verticalScrollBar()->isVisible());
     QCOMPARE(placeInWindow(form->SG_Wimpelsorten), stockPlace);
 
     form->resize(1200, 900);
-    QVERIFY(!form->horizontalScrollBar()->isVisible());
-    QVERIFY(!form->verticalScrollBar()->isVisible());
+    QTRY_VERIFY(!form->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!form->verticalScrollBar()->isVisible());
     QCOMPARE(placeInWindow(form->SG_Wimpelsorten), stockPlace);
     QCOMPARE(placeInWindow(form->Button2), buttonPlace);
 }

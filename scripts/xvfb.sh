@@ -1,0 +1,47 @@
+# Sourced by the scripts that run the window: a fresh virtual X display of their own.
+
+# Starts Xvfb on a display number that is free, exports DISPLAY for it and stops the server
+# when the calling script exits.
+start_xvfb() {
+    local display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
+    XVFB_PID=$!
+    trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; true' EXIT
+    local attempt
+    for attempt in $(seq 200); do
+        [ -s "$display_file" ] && break
+        sleep 0.05
+    done
+    local number
+    number=$(head -n 1 "$display_file")
+    rm -f "$display_file"
+    if [ -z "$number" ]; then
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY
+}
+
+# Waits for the mapped window named exactly $1 and prints its id.
+wait_for_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 || true
+}
+
+# Waits up to ten seconds for process $1, a child of the calling shell, to end, and sets
+# EXIT_CODE to its exit code; fails when it is still running.
+wait_for_exit() {
+    local attempt
+    for attempt in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        echo "process $1 is still running" >&2
+        kill -KILL "$1"
+        return 1
+    fi
+    EXIT_CODE=0
+    wait "$1" || EXIT_CODE=$?
+}
