@@ -1,15 +1,244 @@
+// A string grid widget over a model of its own: row 1 as the view's one row, row 0 as its
+// horizontal header.
 #include "string_grid.h"
 
-TStringGrid::TStringGrid(QWidget *parent) : QTableView(parent) {}
-std::string TStringGrid::cell(int, int) const { return {}; }
-void TStringGrid::setCell(int, int, const std::string &) {}
-void TStringGrid::setColCount(std::int32_t) {}
-int TStringGrid::colCount() const { return 1; }
-void TStringGrid::setDefaultColWidth(int) {}
-void TStringGrid::setColWidth(int, int) {}
-int TStringGrid::colWidth(int) const { return 0; }
-void TStringGrid::setEditing(bool) {}
-void TStringGrid::setTabs(bool) {}
-void TStringGrid::setHorizontalScrollBarShown(bool) {}
-int TStringGrid::col() const { return 0; }
-int TStringGrid::row() const { return 1; }
+#include "cell_editor_delegate.h"
+#include "string_grid_model.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace {
+constexpr int gridLineWidth = 1;
+constexpr int defaultRowHeight = 24;
+constexpr int defaultColWidth = 64;
+
+// A key that starts editing a cell by typing into it: a character or Backspace. Ctrl or Alt
+// alone make a shortcut; both together are AltGr on some platforms and type a character.
+bool typesIntoCell(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Backspace)
+        return true;
+    const auto chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (chord == Qt::ControlModifier || chord == Qt::AltModifier)
+        return false;
+    const QString text = event->text();
+    return !text.isEmpty() && text.front().category() != QChar::Other_Control;
+}
+} // namespace
+
+TStringGrid::TStringGrid(QWidget *parent)
+    : QTableView(parent), cells(new StringGridModel(this)), delegate(new CellEditorDelegate(this))
+{
+    setModel(cells);
+    setItemDelegate(delegate);
+
+    // A sunken border two pixels wide, whatever the style draws for its own frames.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(ScrollPerItem);
+    horizontalScrollBar()->setTracking(false); // the table follows the thumb when it is let go
+    setSelectionMode(ContiguousSelection);
+    // The grid opens its editor itself, on the keys and clicks of a grid.
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+
+    // Section sizes hold the cell and its grid line; the grid's widths and heights do not.
+    QHeaderView *header = horizontalHeader();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setTextElideMode(Qt::ElideNone);
+    header->setFixedHeight(defaultRowHeight + gridLineWidth);
+
+    QHeaderView *rows = verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(0);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(defaultRowHeight + gridLineWidth);
+
+    setDefaultColWidth(defaultColWidth);
+    setCurrentCell(0);
+}
+
+std::string TStringGrid::cell(int col, int row) const
+{
+    return cells->text(col, row).toStdString();
+}
+
+void TStringGrid::setCell(int col, int row, const std::string &text)
+{
+    cells->setText(col, row, QString::fromStdString(text));
+}
+
+void TStringGrid::setColCount(std::int32_t count)
+{
+    cells->setShownColumns(count);
+    if (!currentIndex().isValid())
+        setCurrentCell(0);
+}
+
+int TStringGrid::colCount() const
+{
+    return cells->columnCount();
+}
+
+void TStringGrid::setDefaultColWidth(int width)
+{
+    QHeaderView *header = horizontalHeader();
+    header->setDefaultSectionSize(width + gridLineWidth);
+    for (int col = 0; col < header->count(); ++col)
+        header->resizeSection(col, width + gridLineWidth);
+}
+
+void TStringGrid::setColWidth(int col, int width)
+{
+    horizontalHeader()->resizeSection(col, width + gridLineWidth);
+}
+
+int TStringGrid::colWidth(int col) const
+{
+    const QHeaderView *header = horizontalHeader();
+    const int size = col >= 0 && col < header->count() ? header->sectionSize(col) : header->defaultSectionSize();
+    return size - gridLineWidth;
+}
+
+void TStringGrid::setEditing(bool on)
+{
+    editing = on;
+    cells->setEditable(on);
+}
+
+void TStringGrid::setTabs(bool on)
+{
+    tabs = on;
+}
+
+void TStringGrid::setHorizontalScrollBarShown(bool on)
+{
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+int TStringGrid::col() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : 0;
+}
+
+int TStringGrid::row() const
+{
+    return 1;
+}
+
+QLineEdit *TStringGrid::cellEditor() const
+{
+    return state() == EditingState ? delegate->editor() : nullptr;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent *event)
+{
+    // An open editor passes on the keys it does not use; they must not open it again.
+    if (editing && state() != EditingState) {
+        switch (event->key()) {
+        case Qt::Key_F2:
+            startEditing(EditorStart::CaretAtEnd);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            startEditing(EditorStart::TextSelected);
+            return;
+        default:
+            if (typesIntoCell(event)) {
+                if (QLineEdit *editor = startEditing(EditorStart::TextSelected))
+                    QCoreApplication::sendEvent(editor, event);
+                return;
+            }
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    const bool composes = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    if (editing && state() != EditingState && composes) {
+        if (QLineEdit *editor = startEditing(EditorStart::TextSelected))
+            QCoreApplication::sendEvent(editor, event);
+        return;
+    }
+    QTableView::inputMethodEvent(event);
+}
+
+bool TStringGrid::focusNextPrevChild(bool next)
+{
+    if (!tabs)
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    const int count = colCount();
+    setCurrentCell((col() + (next ? 1 : count - 1)) % count);
+    return true;
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent *event)
+{
+    pressedCurrentCell = currentCellUnder(event);
+    QTableView::mousePressEvent(event);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    pressedCurrentCell = currentCellUnder(event);
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool opens = pressedCurrentCell.isValid() && indexAt(event->position().toPoint()) == pressedCurrentCell;
+    pressedCurrentCell = QPersistentModelIndex();
+    QTableView::mouseReleaseEvent(event);
+    if (opens)
+        startEditing(EditorStart::TextSelected);
+}
+
+void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab and Shift+Tab in the editor close it and then act as they do in the grid.
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    const bool moves = next || hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
+    if (moves)
+        focusNextPrevChild(next);
+}
+
+QLineEdit *TStringGrid::startEditing(EditorStart start)
+{
+    if (!edit(currentIndex(), AllEditTriggers, nullptr))
+        return nullptr;
+    QLineEdit *editor = delegate->editor();
+    if (start == EditorStart::CaretAtEnd)
+        editor->end(false);
+    else
+        editor->selectAll();
+    return editor;
+}
+
+void TStringGrid::setCurrentCell(int col)
+{
+    selectionModel()->setCurrentIndex(cells->index(0, col), QItemSelectionModel::ClearAndSelect);
+}
+
+QPersistentModelIndex TStringGrid::currentCellUnder(const QMouseEvent *event) const
+{
+    if (!editing || state() == EditingState || event->button() != Qt::LeftButton
+        || event->modifiers() != Qt::NoModifier)
+        return {};
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    return hit.isValid() && hit == currentIndex() ? hit : QModelIndex();
+}

@@ -4,7 +4,12 @@
 
 #include "table.h"
 
+#include <QPersistentModelIndex>
 #include <QTableView>
+
+class CellEditorDelegate;
+class QLineEdit;
+class StringGridModel;
 
 class TStringGrid : public QTableView, public wimpel::StringGrid {
     Q_OBJECT
@@ -30,4 +35,29 @@ public:
     // The current cell; its row is always 1.
     int col() const;
     int row() const;
+
+    // The open cell editor, or nullptr.
+    QLineEdit *cellEditor() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    enum class EditorStart { TextSelected, CaretAtEnd };
+
+    QLineEdit *startEditing(EditorStart start);
+    void setCurrentCell(int col);
+    QPersistentModelIndex currentCellUnder(const QMouseEvent *event) const;
+
+    StringGridModel *cells;
+    CellEditorDelegate *delegate;
+    bool editing = false;
+    bool tabs = false;
+    QPersistentModelIndex pressedCurrentCell; // a press on the current cell opens it on release
 };

@@ -1,0 +1,60 @@
+// The cell editor of a string grid.
+#include "cell_editor_delegate.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <limits>
+
+CellEditorDelegate::CellEditorDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+QLineEdit *CellEditorDelegate::editor() const
+{
+    return lastEditor;
+}
+
+QWidget *CellEditorDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                          const QModelIndex &) const
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    // Not textChanged: writing the cell's own text into the editor is no change of it.
+    // createEditor is const by its signature; committing changes nothing of the delegate.
+    auto *self = const_cast<CellEditorDelegate *>(this);
+    connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
+    lastEditor = edit;
+    return edit;
+}
+
+void CellEditorDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    // The model reports back each change that the editor made; setting the same text again
+    // would move the caret to the end and drop the undo history.
+    auto *edit = static_cast<QLineEdit *>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void CellEditorDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                      const QModelIndex &index) const
+{
+    model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+}
+
+bool CellEditorDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    // Shift+Tab mostly arrives as Backtab, which the base class sends back; as Tab with Shift
+    // it would go forward.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier)) {
+            auto *editor = static_cast<QWidget *>(object);
+            emit commitData(editor);
+            emit closeEditor(editor, EditPreviousItem);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

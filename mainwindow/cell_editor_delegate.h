@@ -1,0 +1,29 @@
+// The cell editor of a string grid: a line edit without a length limit whose every change
+// reaches the cell at once.
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class QLineEdit;
+
+class CellEditorDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit CellEditorDelegate(QObject *parent = nullptr);
+
+    // The editor last opened, while it lives.
+    QLineEdit *editor() const;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    mutable QPointer<QLineEdit> lastEditor;
+};
