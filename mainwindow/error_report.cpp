@@ -1,5 +1,95 @@
+// The application title, the report's text and the error box.
 #include "error_report.h"
 
-QString applicationTitle(const QString &startedFile) { return startedFile; }
-QString reportText(const QString &message) { return message; }
-void reportException(QWidget *, const std::string &) {}
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+
+// What the box shows of a long text: the first and the last characters and lines, so that
+// the box fits on the screen and is laid out at once.
+constexpr qsizetype shownChars = 200;
+constexpr int shownLines = 10;
+// Longest run without a break opportunity; the box would otherwise grow past the screen.
+constexpr qsizetype unbrokenRun = 40;
+
+constexpr QChar ellipsis{0x2026};
+constexpr QChar zeroWidthSpace{0x200B};
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator;
+}
+
+// Where the head ends: after shownChars characters or the shownLines-th line break.
+qsizetype headEnd(const QString &text)
+{
+    qsizetype end = 0;
+    for (int lines = 0; end < text.size() && end < shownChars && lines < shownLines; ++end)
+        lines += isLineBreak(text.at(end));
+    if (end > 0 && end < text.size() && text.at(end).isLowSurrogate())
+        --end;
+    return end;
+}
+
+// Where the tail starts: before the last shownChars characters or the last shownLines line breaks.
+qsizetype tailStart(const QString &text)
+{
+    qsizetype start = text.size();
+    for (int lines = 0; start > 0 && text.size() - start < shownChars && lines < shownLines; --start)
+        lines += isLineBreak(text.at(start - 1));
+    if (start < text.size() && text.at(start).isLowSurrogate())
+        ++start;
+    return start;
+}
+
+QString shortened(const QString &text)
+{
+    const qsizetype end = headEnd(text);
+    const qsizetype start = tailStart(text);
+    return end >= start ? text : text.left(end) + ellipsis + text.mid(start);
+}
+
+// Adds an invisible break opportunity into every long run of characters without a space,
+// never inside a surrogate pair or before a combining mark.
+QString breakable(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / unbrokenRun);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (run >= unbrokenRun && !c.isLowSurrogate() && !c.isMark()) {
+            result += zeroWidthSpace;
+            run = 0;
+        }
+        result += c;
+        run = c.isSpace() ? 0 : run + 1;
+    }
+    return result;
+}
+
+} // namespace
+
+QString applicationTitle(const QString &startedFile)
+{
+    const QString name = startedFile.mid(startedFile.lastIndexOf(u'/') + 1);
+    const QString stem = name.left(name.indexOf(u'.'));
+    const qsizetype first = !stem.isEmpty() && stem.front().isHighSurrogate() ? 2 : 1;
+    return stem.left(first) + stem.mid(first).toLower();
+}
+
+QString reportText(const QString &message)
+{
+    return !message.isEmpty() && message.back().unicode() > u'.' ? message + u'.' : message;
+}
+
+void reportException(QWidget *parent, const std::string &message)
+{
+    const QString text = reportText(QString::fromUtf8(message.data(), qsizetype(message.size())));
+    QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::arguments().value(0)), QString(),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(breakable(shortened(text)));
+    box.exec();
+}

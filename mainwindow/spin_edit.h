@@ -21,4 +21,19 @@ public:
     // The step buttons, for tests that press them.
     QToolButton *upButton() const;
     QToolButton *downButton() const;
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QToolButton *addStepButton(Qt::ArrowType arrow, int delta);
+    // Sets the text to the value plus delta, held at the ends of the 32-bit range.
+    void step(int delta);
+    void placeButtons();
+
+    QToolButton *up;
+    QToolButton *down;
 };

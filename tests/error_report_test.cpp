@@ -1,0 +1,222 @@
+// The application title, the full-stop rule and the error box of the default exception report.
+#include "error_report.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+
+using Handler = std::function<void()>;
+Q_DECLARE_METATYPE(Handler)
+
+namespace {
+
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect frame;
+    QRect screen;
+};
+
+// Runs show and answers the modal box that it opens: records what the box shows, then
+// presses its OK button.
+SeenBox answerBox(const Handler &show)
+{
+    SeenBox seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons << box->standardButton(button);
+        seen.text = box->text();
+        seen.format = box->textFormat();
+        seen.frame = box->frameGeometry();
+        seen.screen = box->screen()->availableGeometry();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll.start(10);
+    show();
+    return seen;
+}
+
+QString withoutBreakHints(QString text) { return text.remove(QChar(0x200B)); }
+
+} // namespace
+
+class ErrorReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void applicationTitle_data();
+    void applicationTitle();
+    void reportText_data();
+    void reportText();
+    void box_data();
+    void box();
+    void runReported_data();
+    void runReported();
+    void hugeMessageFits_data();
+    void hugeMessageFits();
+
+private:
+    QWidget window;
+};
+
+void ErrorReportTest::initTestCase()
+{
+    window.resize(400, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+void ErrorReportTest::applicationTitle_data()
+{
+    QTest::addColumn<QString>("startedFile");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("path") << "/usr/bin/wimpel" << "wimpel";
+    QTest::newRow("upper case") << "PROG.V2" << "Prog";
+    QTest::newRow("several full stops") << "./My.Tool.exe" << "My";
+    QTest::newRow("full stop in a folder") << "old.d/WIMPEL" << "Wimpel";
+    QTest::newRow("first character lower case") << "xWIMPEL" << "xwimpel";
+    QTest::newRow("trailing full stop") << "wimpel." << "wimpel";
+    QTest::newRow("umlauts") << "ÄRGER.EXE" << "Ärger";
+    QTest::newRow("first character beyond 16 bits") << "𝐀BC" << "𝐀bc";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("folder only") << "/usr/bin/" << "";
+    QTest::newRow("starts with a full stop") << "/opt/.Wimpel" << "";
+}
+
+void ErrorReportTest::applicationTitle()
+{
+    QFETCH(QString, startedFile);
+    QFETCH(QString, title);
+    QCOMPARE(::applicationTitle(startedFile), title);
+}
+
+void ErrorReportTest::reportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("letter") << "x" << "x.";
+    QTest::newRow("full stop") << "a." << "a.";
+    QTest::newRow("exclamation mark") << "ends!" << "ends!";
+    QTest::newRow("minus, just below") << "a-" << "a-";
+    QTest::newRow("slash, just above") << "a/" << "a/.";
+    QTest::newRow("percent sign") << "100%" << "100%";
+    QTest::newRow("apostrophe") << "'1 '" << "'1 '";
+    QTest::newRow("blank last") << "x " << "x ";
+    QTest::newRow("umlaut") << "Grüß" << "Grüß.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ErrorReportTest::reportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(::reportText(message), text);
+}
+
+void ErrorReportTest::box_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("not an integer") << QByteArray("'x' is not a valid integer value")
+                                    << "'x' is not a valid integer value.";
+    QTest::newRow("format characters") << QByteArray("'100%s' is not a valid integer value")
+                                       << "'100%s' is not a valid integer value.";
+    QTest::newRow("markup") << QByteArray("'<b>x</b>' is not a valid integer value")
+                            << "'<b>x</b>' is not a valid integer value.";
+    QTest::newRow("NUL and control characters") << QByteArray("'a\0b\t\x01' x", 9)
+                                                << QString::fromUtf8("'a\0b\t\x01' x.", 10);
+    QTest::newRow("right to left") << QByteArray("'שלום' is not a valid integer value")
+                                   << "'שלום' is not a valid integer value.";
+}
+
+void ErrorReportTest::box()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QString, text);
+    const SeenBox seen = answerBox([&] { reportException(&window, message.toStdString()); });
+    QVERIFY(seen.shown);
+    QCOMPARE(seen.title, "error_report_test");
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    QCOMPARE(seen.buttons, QList{QMessageBox::Ok});
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.format, Qt::PlainText);
+}
+
+void ErrorReportTest::runReported_data()
+{
+    QTest::addColumn<Handler>("body");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("program's exception, NUL inside")
+        << Handler([] { throw wimpel::EConvertError(std::string("'a\0b' is not a valid integer value", 34)); })
+        << QString::fromUtf8("'a\0b' is not a valid integer value.", 35);
+    QTest::newRow("standard exception") << Handler([] { throw std::runtime_error("plain"); }) << "plain.";
+    QTest::newRow("anything else") << Handler([] { throw 42; }) << "Unknown exception.";
+}
+
+// The exception ends in the box, and the code after runReported goes on.
+void ErrorReportTest::runReported()
+{
+    QFETCH(Handler, body);
+    QFETCH(QString, text);
+    bool wentOn = false;
+    const SeenBox seen = answerBox([&] {
+        ::runReported(&window, body);
+        wentOn = true;
+    });
+    QCOMPARE(seen.text, text);
+    QVERIFY(wentOn);
+    QVERIFY(!answerBox([&] { ::runReported(&window, [] {}); }).shown);
+}
+
+void ErrorReportTest::hugeMessageFits_data()
+{
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("unbroken") << QByteArray(1 << 20, 'x');
+    QTest::newRow("words") << QByteArray("word ").repeated(1 << 18);
+    QTest::newRow("lines") << QByteArray("7\n").repeated(1 << 19);
+    QTest::newRow("two-byte characters") << QByteArray("ü").repeated(1 << 19);
+}
+
+// The box shows the message's head and tail within the screen.
+void ErrorReportTest::hugeMessageFits()
+{
+    QFETCH(QByteArray, message);
+    const SeenBox seen = answerBox([&] { reportException(&window, message.toStdString()); });
+    QVERIFY(seen.screen.contains(seen.frame));
+    const QString full = ::reportText(QString::fromUtf8(message));
+    const QString shown = withoutBreakHints(seen.text);
+    QVERIFY(shown.size() < 1000);
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(shown.startsWith(full.left(10)));
+    QVERIFY(shown.endsWith(full.right(10)));
+}
+
+QTEST_MAIN(ErrorReportTest)
+#include "error_report_test.moc"
