@@ -1,23 +1,9 @@
 // Asks an X window to close as its close box would: a WM_DELETE_WINDOW client message, the
 // one thing a window manager sends that xdotool cannot.
-#include <xcb/xcb.h>
+#include "xcb_atom.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-
-namespace {
-
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
-{
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -38,8 +24,14 @@ int main(int argc, char *argv[])
     message.type = internAtom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = internAtom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    // Checked: the round trip makes sure the server has taken the message before we go.
+    const auto cookie = xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                               reinterpret_cast<const char *>(&message));
+    const XcbReply<xcb_generic_error_t> error(xcb_request_check(connection, cookie), &std::free);
     xcb_disconnect(connection);
+    if (error) {
+        std::fprintf(stderr, "the X server refused the message: error %d\n", error->error_code);
+        return 1;
+    }
     return 0;
 }
