@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up to the first mapped window, measured from outside as whole processes on a fresh
-# virtual X display: the program against a bare Qt window built the same way, with the
-# peak memory of each from /usr/bin/time -v. Runs alternate between the two programs.
+# virtual X display: the program against a bare Qt window built the same way, and against
+# the same window showing one line of text (the first text starts the font system, which
+# every window with text pays for), with the peak memory of each from /usr/bin/time -v.
+# Runs alternate between the programs.
 # Usage: bench/startup.sh [BUILD-DIR (default build)] [RUNS (default 30)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +15,9 @@ results=$(mktemp -d)
 
 # One run: the milliseconds to the map into NAME.ms, the peak memory in kB into NAME.kb.
 measure() {
-    local name=$1 title=$2 program=$3
-    "$wait_for_map" "$title" /usr/bin/time -v -o "$results/time" "$program" >>"$results/$name.ms" 2>/dev/null
+    local name=$1 title=$2
+    shift 2
+    "$wait_for_map" "$title" /usr/bin/time -v -o "$results/time" "$@" >>"$results/$name.ms" 2>/dev/null
     sed -n 's/.*Maximum resident set size (kbytes): //p' "$results/time" >>"$results/$name.kb"
 }
 
@@ -25,13 +28,21 @@ median() {
 start_xvfb
 for run in $(seq "$runs"); do
     measure bare Bare "$build/bench/bare_window"
+    measure text Bare "$build/bench/bare_window" --text
     measure wimpel Form1 "$build/app/wimpel"
 done
 
-bare_ms=$(median "$results/bare.ms")
-wimpel_ms=$(median "$results/wimpel.ms")
+report() {
+    printf '  %-28s %6.1f ms   peak memory %6d kB\n' "$1" "$(median "$results/$2.ms")" "$(median "$results/$2.kb")"
+}
+ratio() {
+    awk -v name="$1" -v a="$(median "$results/wimpel.ms")" -v b="$(median "$results/$2.ms")" \
+        'BEGIN { printf "  ratio wimpel / %s: %.2f\n", name, a / b }'
+}
 printf 'start-up to mapped window, median of %d runs\n' "$runs"
-printf '  bare Qt window: %6.1f ms   peak memory %6d kB\n' "$bare_ms" "$(median "$results/bare.kb")"
-printf '  wimpel:         %6.1f ms   peak memory %6d kB\n' "$wimpel_ms" "$(median "$results/wimpel.kb")"
-awk -v a="$wimpel_ms" -v b="$bare_ms" 'BEGIN { printf "  ratio wimpel / bare: %.2f\n", a / b }'
+report "bare Qt window" bare
+report "bare Qt window with text" text
+report "wimpel" wimpel
+ratio "bare" bare
+ratio "bare with text" text
 rm -rf "$results"
