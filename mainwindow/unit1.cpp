@@ -21,7 +21,8 @@ const QRect outerGeometry(192, 114, 870, 640);
 
 QFont windowFont()
 {
-    // Liberation Sans has Arial's metrics, which the stored sizes were laid out for.
+    // Debian has no MS Sans Serif. Liberation Sans, with Arial's metrics, keeps the
+    // label's text clear of the count field; DejaVu Sans, the usual default, would not.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
