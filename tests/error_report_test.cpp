@@ -1,12 +1,9 @@
 // The application title, the full-stop rule and the error box of the default exception report.
+#include "answer_box.h"
 #include "error_report.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <stdexcept>
@@ -15,47 +12,6 @@ using Handler = std::function<void()>;
 Q_DECLARE_METATYPE(Handler)
 
 namespace {
-
-struct SeenBox {
-    bool shown = false;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QRect frame;
-    QRect screen;
-};
-
-// Runs show and answers the modal box that it opens: records what the box shows, then
-// presses its OK button.
-SeenBox answerBox(const Handler &show)
-{
-    SeenBox seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons << box->standardButton(button);
-        seen.text = box->text();
-        seen.format = box->textFormat();
-        seen.frame = box->frameGeometry();
-        seen.screen = box->screen()->availableGeometry();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-    });
-    poll.start(10);
-    show();
-    return seen;
-}
 
 QString withoutBreakHints(QString text) { return text.remove(QChar(0x200B)); }
 

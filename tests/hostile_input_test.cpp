@@ -1,25 +1,21 @@
 // Hostile input typed and pasted into the real window: huge texts, control and bidirectional
 // characters, format directives, counts at the ends of the 32-bit range and stocks at the
 // 500-position limit. Every press of "Lösung" ends with a result or a clear message.
+#include "answer_box.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 #include "unit1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -27,12 +23,6 @@ constexpr int unchanged = -1; // the solution table keeps the 100 columns it was
 constexpr qsizetype megabyte = 1 << 20;
 constexpr QChar zeroWidthSpace{0x200B};
 constexpr QChar ellipsis{0x2026};
-
-struct Box {
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    bool fitsScreen = false;
-};
 
 // A short text of characters that reach a line edit as typed keys; everything else arrives
 // by paste.
@@ -77,8 +67,8 @@ private:
     void enterCountField(const QString &text);
     // Into the focused line edit, replacing its whole text.
     static void replaceText(QLineEdit *edit, const QString &text);
-    // Clicks "Lösung"; the box that the click opened, closed again, or nothing.
-    std::optional<Box> solve();
+    // Clicks "Lösung"; what the box that the click opened showed, if one did.
+    SeenBox solve();
     QStringList stockTexts() const;
     QStringList solutionRow(int row) const;
     void verifyChain(const QStringList &stock) const;
@@ -129,20 +119,9 @@ void HostileInputTest::enterCountField(const QString &text)
     replaceText(field, text);
 }
 
-std::optional<Box> HostileInputTest::solve()
+SeenBox HostileInputTest::solve()
 {
-    std::optional<Box> box;
-    QTimer::singleShot(0, form.get(), [&box] {
-        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        const QRect screen = shown->screen()->availableGeometry();
-        // Qt places a dialog by its own rectangle; the frame around it is the window system's.
-        box = Box{shown->text(), shown->textFormat(), screen.contains(shown->geometry())};
-        shown->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    return box;
+    return answerBox([this] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
 }
 
 QStringList HostileInputTest::stockTexts() const
@@ -250,14 +229,15 @@ void HostileInputTest::solveOnHostileInput()
     QCOMPARE(stockTexts(), stock);
     QCOMPARE(form->SpE_Anzahl->text(), count);
 
-    const std::optional<Box> box = solve();
+    const SeenBox box = solve();
     if (message.isEmpty()) {
-        QVERIFY2(!box, qPrintable(box ? box->text.left(200) : QString()));
+        QVERIFY2(!box.shown, qPrintable(box.text.left(200)));
     } else {
-        QVERIFY(box);
-        QVERIFY2(showsMessage(box->text, message), qPrintable(box->text.left(200)));
-        QCOMPARE(box->format, Qt::PlainText);
-        QVERIFY(box->fitsScreen);
+        QVERIFY(box.shown);
+        QVERIFY2(showsMessage(box.text, message), qPrintable(box.text.left(200)));
+        QCOMPARE(box.format, Qt::PlainText);
+        // Qt places a dialog by its own rectangle; the frame around it is the window system's.
+        QVERIFY(box.screen.contains(box.geometry));
     }
 
     if (colCount == unchanged) {
@@ -309,7 +289,7 @@ void HostileInputTest::countFieldStopsAtTheLimits()
         QCOMPARE(form->SpE_Anzahl->text(), start);
     }
 
-    QVERIFY(!solve());
+    QVERIFY(!solve().shown);
     QCOMPARE(form->SG_Loesung->colCount(), colCount);
     QCOMPARE(form->SpE_Anzahl->text(), start);
 }

@@ -1,11 +1,11 @@
 // The main window as a user meets it: its start-up state, the focus order, the buttons by
 // click and key, and the error box.
+#include "answer_box.h"
 #include "spin_edit.h"
 #include "stock_fixture.h"
 #include "string_grid.h"
 #include "unit1.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -14,7 +14,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -38,12 +37,6 @@ QRect placeInWindow(const QWidget *control)
 {
     return QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size());
 }
-
-struct Box {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
 
 } // namespace
 
@@ -72,8 +65,6 @@ private slots:
 
 private:
     QWidget *control(const QString &name) const { return form->findChild<QWidget *>(name); }
-    // Clicks "Lösung" and returns the box that the click opened, closing it.
-    Box solveAndCloseBox();
 
     std::unique_ptr<TForm1> form;
 };
@@ -264,20 +255,6 @@ void MainWindowTest::randomPresses()
     QCOMPARE(rowTexts(*form->SG_Loesung, 1, 172), shownChain);
 }
 
-Box MainWindowTest::solveAndCloseBox()
-{
-    Box box;
-    QTimer::singleShot(0, form.get(), [&box] {
-        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        box = {shown->text(), shown->windowTitle(), shown->icon()};
-        shown->button(QMessageBox::Ok)->click();
-    });
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    return box;
-}
-
 void MainWindowTest::errorBox_data()
 {
     QTest::addColumn<QStringList>("stock");
@@ -300,7 +277,8 @@ void MainWindowTest::errorBox()
         form->SG_Wimpelsorten->setCell(col, 1, col < stock.size() ? stock[col].toStdString() : std::string());
     form->SpE_Anzahl->setText(count);
 
-    const Box box = solveAndCloseBox();
+    const SeenBox box = answerBox([this] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+    QVERIFY(box.shown);
     QCOMPARE(box.text, text);
     QCOMPARE(box.title, QStringLiteral("main_window_test"));
     QCOMPARE(box.icon, QMessageBox::Critical);

@@ -1,0 +1,52 @@
+// Answers the modal message box that an action opens: records what the box shows, then
+// presses its OK button, so the action can return.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+
+struct SeenBox {
+    bool shown = false;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QRect geometry; // the box's own rectangle, by which Qt places it
+    QRect frame;
+    QRect screen; // the available geometry of the box's screen
+};
+
+inline SeenBox answerBox(const std::function<void()> &action)
+{
+    SeenBox seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons << box->standardButton(button);
+        seen.text = box->text();
+        seen.format = box->textFormat();
+        seen.geometry = box->geometry();
+        seen.frame = box->frameGeometry();
+        seen.screen = box->screen()->availableGeometry();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll.start(10);
+    action();
+    return seen;
+}
