@@ -9,6 +9,7 @@
 
 int main(int, char *argv[])
 {
+    SignalCloser::installHandlers();
     // The program takes no command line: Qt sees only the started file's name, so its own
     // options are ignored like every other argument.
     char fallbackName[] = "wimpel";

@@ -25,19 +25,24 @@ extern "C" void onSignal(int)
 
 } // namespace
 
-SignalCloser::SignalCloser(QWidget *window) : window(window)
+void SignalCloser::installHandlers()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
         return;
-    auto *notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &SignalCloser::closeWindow);
-
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+SignalCloser::SignalCloser(QWidget *window) : window(window)
+{
+    if (signalSockets[1] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SignalCloser::closeWindow);
 }
 
 void SignalCloser::closeWindow()

@@ -1,5 +1,6 @@
-// Closes the main window on SIGINT and SIGTERM, as its close box would, so that a
-// terminal's Ctrl+C or the end of a session still ends the program cleanly.
+// Closes the main window on SIGINT, SIGTERM and SIGHUP, as its close box would, so that a
+// terminal's Ctrl+C, a closed terminal or the end of a session still ends the program
+// cleanly.
 #pragma once
 
 #include <QObject>
@@ -10,7 +11,12 @@ class SignalCloser : public QObject {
     Q_OBJECT
 
 public:
-    // Installs the handlers for the program's lifetime; one instance at most.
+    // Installs the handlers for the program's lifetime; first thing in main, before Qt
+    // exists, so that no signal during start-up ends the process uncleanly. A signal that
+    // arrives before the window exists waits for it.
+    static void installHandlers();
+
+    // Watches for the handlers' signals from the event loop; one instance at most.
     explicit SignalCloser(QWidget *window);
 
 private:

@@ -43,7 +43,7 @@ void StockModel::Suche(TFolge &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
         return;
     }
     // A chain that would run past the last position of Folge counts as no chain.
-    if (Tiefe < 1 || remaining > PositionCount - Tiefe + 1)
+    if (Tiefe < 1 || Tiefe > PositionCount || remaining > PositionCount - Tiefe + 1)
         return;
     --remaining; // after the pennant placed at Tiefe
     for (int kind = 1; kind <= kindsInUse(); ++kind) {

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 namespace wimpel {
 namespace {
@@ -30,14 +29,15 @@ void runSearch(benchmark::State &state, const std::vector<std::int32_t> &counts)
     state.counters["pennants"] = static_cast<double>(model.pennantsToPlace());
 }
 
-// The slowest of 10,000 stocks that the random stock command draws with ten kinds in use.
+// The slowest of 10,000 stocks that the random stock command draws with ten kinds in use:
+// the one whose search makes the most calls, the first of equals, so every run picks the same.
 std::vector<std::int32_t> slowestRandomStock()
 {
     MemoryGrid table(10);
     MemoryCountField countField("10");
     RandomGenerator generator;
     std::vector<std::int32_t> slowest;
-    auto slowestTime = std::chrono::nanoseconds::zero();
+    std::int64_t mostCalls = 0;
     for (int run = 0; run < 10'000; ++run) {
         Zufallsbestand(table, countField, generator);
         std::vector<std::int32_t> counts;
@@ -45,11 +45,9 @@ std::vector<std::int32_t> slowestRandomStock()
             counts.push_back(std::stoi(table.cell(col, 1)));
         StockModel model = makeStock(counts, 10);
         TErgebnis ergebnis;
-        const auto start = std::chrono::steady_clock::now();
         model.Suche(ergebnis.Folge, 1, ergebnis);
-        const auto time = std::chrono::steady_clock::now() - start;
-        if (time > slowestTime) {
-            slowestTime = time;
+        if (model.searchCalls > mostCalls) {
+            mostCalls = model.searchCalls;
             slowest = counts;
         }
     }

@@ -2,16 +2,18 @@
 #include "error_report.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QMessageBox>
 
 namespace {
 
-// What the box shows of a long text: the first and the last characters and lines, so that
-// the box fits on the screen and is laid out at once.
-constexpr qsizetype shownChars = 200;
-constexpr int shownLines = 10;
-// Longest run without a break opportunity; the box would otherwise grow past the screen.
-constexpr qsizetype unbrokenRun = 40;
+// What the box shows of a text too long for the screen: the first and the last characters
+// and lines, so that the box fits and is laid out at once. Shorter texts are shown whole.
+constexpr qsizetype shownChars = 400;
+constexpr int shownLines = 15;
 
 constexpr QChar ellipsis{0x2026};
 constexpr QChar zeroWidthSpace{0x200B};
@@ -51,20 +53,22 @@ QString shortened(const QString &text)
     return end >= start ? text : text.left(end) + ellipsis + text.mid(start);
 }
 
-// Adds an invisible break opportunity into every long run of characters without a space,
-// never inside a surrogate pair or before a combining mark.
-QString breakable(const QString &text)
+// Adds an invisible break opportunity into every run of characters without a space that
+// would be wider than maxWidth, where the box could not wrap it and would grow past the
+// screen; never inside a surrogate pair or before a combining mark.
+QString breakable(const QString &text, const QFontMetrics &metrics, int maxWidth)
 {
     QString result;
-    result.reserve(text.size() + text.size() / unbrokenRun);
-    qsizetype run = 0;
+    result.reserve(text.size());
+    int run = 0;
     for (const QChar c : text) {
-        if (run >= unbrokenRun && !c.isLowSurrogate() && !c.isMark()) {
+        const int width = metrics.horizontalAdvance(c);
+        if (run + width > maxWidth && !c.isLowSurrogate() && !c.isMark()) {
             result += zeroWidthSpace;
             run = 0;
         }
         result += c;
-        run = c.isSpace() ? 0 : run + 1;
+        run = c.isSpace() ? 0 : run + width;
     }
     return result;
 }
@@ -90,6 +94,8 @@ void reportException(QWidget *parent, const std::string &message)
     QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::arguments().value(0)), QString(),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setText(breakable(shortened(text)));
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const int maxRunWidth = screen ? screen->availableGeometry().width() / 2 : 400;
+    box.setText(breakable(shortened(text), QFontMetrics(box.font()), maxRunWidth));
     box.exec();
 }

@@ -108,6 +108,12 @@ void ErrorReportTest::box_data()
                                                 << QString::fromUtf8("'a\0b\t\x01' x.", 10);
     QTest::newRow("right to left") << QByteArray("'שלום' is not a valid integer value")
                                    << "'שלום' is not a valid integer value.";
+    // Texts that fit on the screen are shown whole, without break hints.
+    const QByteArray digits(45, '7');
+    QTest::newRow("long number") << QByteArray("'" + digits + "' is not a valid integer value")
+                                 << QString("'" + digits + "' is not a valid integer value.");
+    const QByteArray words = QByteArray("a few words ").repeated(40);
+    QTest::newRow("480 characters") << words << QString(words);
 }
 
 void ErrorReportTest::box()

@@ -97,5 +97,15 @@ TEST(Search, ChainBeyondTheLastPositionIsNotWritten)
     EXPECT_TRUE(model.chainExists());
 }
 
+TEST(Search, PositionBeyondTheLastIsNeverTouched)
+{
+    // A stock far below zero passes the length check; the position itself must stop it.
+    StockModel model = makeStock({1, -201}, 2);
+    TErgebnis ergebnis;
+    model.Suche(ergebnis.Folge, PositionCount + 100, ergebnis);
+    EXPECT_FALSE(ergebnis.Gefunden);
+    EXPECT_EQ(model.searchCalls, 1);
+}
+
 } // namespace
 } // namespace wimpel

@@ -2,7 +2,7 @@
 # Starts the built program on a virtual X display, checks where its window stands, closes it
 # in the way the case names and expects exit code 0.
 # Usage: window_end_to_end.sh CASE PROGRAM CLOSE-HELPER
-#   CASE: close-box | sigterm | sigint | sigterm-in-error-box
+#   CASE: close-box | sigterm | sigint | sighup | sigterm-in-error-box | sigterm-at-start
 set -euo pipefail
 case=$1
 program=$2
@@ -14,33 +14,52 @@ fail() {
     exit 1
 }
 
+# Whether the process has its own handler for SIGTERM (signal 15: bit 14 of SigCgt).
+catches_sigterm() {
+    local mask
+    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && (((16#$mask >> 14) & 1))
+}
+
+# The window "Form1": mapped, at its place, with its icon.
+mapped_window() {
+    local window
+    window=$(wait_for_window Form1)
+    [ -n "$window" ] || fail "no mapped window named Form1"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$X,$Y ${WIDTH}x$HEIGHT" = "192,114 870x640" ] || fail "window at $X,$Y sized ${WIDTH}x$HEIGHT"
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 window icon"
+    echo "$window"
+}
+
 start_xvfb
 "$program" &
 pid=$!
-window=$(wait_for_window Form1)
-[ -n "$window" ] || fail "no mapped window named Form1"
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X,$Y ${WIDTH}x$HEIGHT" = "192,114 870x640" ] || fail "window at $X,$Y sized ${WIDTH}x$HEIGHT"
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 window icon"
 
 case $case in
 close-box)
-    "$send_wm_delete_window" "$window"
+    "$send_wm_delete_window" "$(mapped_window)"
     ;;
-sigterm)
-    kill -TERM "$pid"
-    ;;
-sigint)
-    kill -INT "$pid"
+sigterm | sigint | sighup)
+    mapped_window >/dev/null
+    kill "-${case#sig}" "$pid" # TERM, INT or HUP
     ;;
 sigterm-in-error-box)
     # The stock table has the focus at the first count: "x" replaces it, and "Lösung"
     # (224, 136, 75 x 25) then reports it.
+    window=$(mapped_window)
     xdotool windowfocus --sync "$window"
     xdotool type x
     xdotool mousemove --window "$window" 261 148 click 1
     [ -n "$(wait_for_window wimpel)" ] || fail "no error box"
+    kill -TERM "$pid"
+    ;;
+sigterm-at-start)
+    # As soon as the handler is in place, long before the window exists.
+    until catches_sigterm "$pid"; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before it caught SIGTERM"
+        sleep 0.001
+    done
     kill -TERM "$pid"
     ;;
 *)
