@@ -1,7 +1,7 @@
 // Starts a command and measures the time until a window of the given name is mapped, then
 // closes that window's process with SIGTERM and waits for the command to end.
 // Usage: wait_for_map NAME COMMAND [ARGUMENT...]; prints the milliseconds on stdout.
-#include "xcb_atom.h"
+#include "xcb_tools.h"
 
 #include <chrono>
 #include <csignal>
@@ -66,11 +66,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s NAME COMMAND [ARGUMENT...]\n", argv[0]);
         return 2;
     }
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "cannot connect to the X display\n");
+    xcb_connection_t *connection = connectToDisplay();
+    if (!connection)
         return 1;
-    }
     // Top-level windows are children of the root: their maps are reported to its watchers.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

@@ -1,6 +1,6 @@
 // Asks an X window to close as its close box would: a WM_DELETE_WINDOW client message, the
 // one thing a window manager sends that xdotool cannot.
-#include "xcb_atom.h"
+#include "xcb_tools.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +11,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s WINDOW-ID\n", argv[0]);
         return 2;
     }
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "cannot connect to the X display\n");
+    xcb_connection_t *connection = connectToDisplay();
+    if (!connection)
         return 1;
-    }
 
     xcb_client_message_event_t message = {};
     message.response_type = XCB_CLIENT_MESSAGE;
