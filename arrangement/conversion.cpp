@@ -1,3 +1,4 @@
+// The run-time's text-to-integer rules, form by form, and the decimal text of an integer.
 #include "conversion.h"
 
 #include "exceptions.h"

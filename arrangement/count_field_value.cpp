@@ -1,3 +1,4 @@
+// The count field's value: never an error, 0 for a text that is no integer.
 #include "conversion.h"
 #include "table.h"
 

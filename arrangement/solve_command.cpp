@@ -1,3 +1,4 @@
+// The solve command's three steps and the check that a chain fits the 500 positions.
 #include "solve_command.h"
 
 #include "conversion.h"
@@ -16,7 +17,7 @@ void LiesBestand(StockModel &model, const StringGrid &stockTable, const CountFie
     model.Anzahl = countFieldValue(countField);
 }
 
-void ZeigeLoesung(const StockModel &model, TFolge Folge, StringGrid &solutionTable)
+void ZeigeLoesung(const StockModel &model, KindSequence Folge, StringGrid &solutionTable)
 {
     // The search leaves the counts as it found them, so their sum is the chain's length.
     const auto length = static_cast<std::int32_t>(std::clamp<std::int64_t>(model.pennantsToPlace(), 0, PositionCount));
@@ -27,14 +28,20 @@ void ZeigeLoesung(const StockModel &model, TFolge Folge, StringGrid &solutionTab
     solutionTable.setColCount(length);
 }
 
-void Loesen(StockModel &model, const StringGrid &stockTable, const CountField &countField, StringGrid &solutionTable)
+bool chainFitsPositions(const StockModel &model)
+{
+    if (model.pennantsToPlace() <= PositionCount)
+        return true;
+    if (model.chainExists())
+        throw ETooManyPennants("Zu viele Wimpel: eine Kette hat höchstens 500 Plätze");
+    return false;
+}
+
+void solve(StockModel &model, const StringGrid &stockTable, const CountField &countField, StringGrid &solutionTable)
 {
     LiesBestand(model, stockTable, countField);
-    if (model.pennantsToPlace() > PositionCount) {
-        if (model.chainExists())
-            throw ETooManyPennants("Zu viele Wimpel: eine Kette hat höchstens 500 Plätze");
+    if (!chainFitsPositions(model))
         return;
-    }
     TErgebnis Ergebnis;
     Ergebnis.Gefunden = false;
     model.Suche(Ergebnis.Folge, 1, Ergebnis);

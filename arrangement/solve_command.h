@@ -14,10 +14,15 @@ void LiesBestand(StockModel &model, const StringGrid &stockTable, const CountFie
 
 // Positions into row 0 and kinds into row 1, one column per position, then the column count
 // cut to the chain's length. Works on its own copy of the chain.
-void ZeigeLoesung(const StockModel &model, TFolge Folge, StringGrid &solutionTable);
+void ZeigeLoesung(const StockModel &model, KindSequence Folge, StringGrid &solutionTable);
+
+// Whether the search can hold the chain of the stock just read: false when the stock is
+// too long for the 500 positions of a result and has no chain anyway. A chain that exists
+// but would not fit raises ETooManyPennants.
+bool chainFitsPositions(const StockModel &model);
 
 // The whole command behind "Lösung". No chain: nothing changes. A chain longer than the 500
 // positions of a result raises ETooManyPennants without a search.
-void Loesen(StockModel &model, const StringGrid &stockTable, const CountField &countField, StringGrid &solutionTable);
+void solve(StockModel &model, const StringGrid &stockTable, const CountField &countField, StringGrid &solutionTable);
 
 } // namespace wimpel

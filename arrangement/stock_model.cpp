@@ -1,3 +1,4 @@
+// The search with its look-ahead: a kind is placed only where the rest can still be completed.
 #include "stock_model.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ bool StockModel::completable(std::int64_t remaining, int lastKind) const
 
 bool StockModel::chainExists() const { return completable(pennantsToPlace(), 0); }
 
-void StockModel::Suche(TFolge &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
+void StockModel::Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
 {
     ++searchCalls;
     std::int64_t remaining = pennantsToPlace();

@@ -11,7 +11,7 @@ constexpr int KindCount = 10;      // kinds 1 to 10
 constexpr int PositionCount = 500; // positions 1 to 500
 
 // Kind numbers by position, indexed from 1.
-struct TFolge {
+struct KindSequence {
     std::array<std::int32_t, PositionCount> positions{};
 
     std::int32_t &operator[](int position) { return positions[position - 1]; }
@@ -20,22 +20,22 @@ struct TFolge {
 
 struct TErgebnis {
     bool Gefunden = false;
-    TFolge Folge;
+    KindSequence Folge;
 };
 
 // Counts of pennants by kind, indexed from 1.
-struct TBestand {
+struct KindCounts {
     std::array<std::int32_t, KindCount> counts{};
 
     std::int32_t &operator[](int kind) { return counts[kind - 1]; }
     std::int32_t operator[](int kind) const { return counts[kind - 1]; }
-    bool operator==(const TBestand &) const = default;
+    bool operator==(const KindCounts &) const = default;
 };
 
 class StockModel {
 public:
     std::int32_t Anzahl = 0; // kinds 1 to Anzahl are in use; above 10 means all ten
-    TBestand Bestand;
+    KindCounts Bestand;
 
     // Fills Folge from position Tiefe on, depth first, trying the kinds in ascending order,
     // so the first complete chain is the lexicographically least one. A chain is complete
@@ -43,7 +43,7 @@ public:
     // lowers that sum. A kind is passed over when the rest could not be completed after it,
     // so the search never enters a dead end: it makes S + 1 calls when a chain of S
     // positions exists and one call when none does. Every count it changes is restored.
-    void Suche(TFolge &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis);
+    void Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis);
 
     // The kinds that take part in a search: 1 to this number.
     int kindsInUse() const;

@@ -86,7 +86,7 @@ void BM_SolveCommandFiftyOfEach(benchmark::State &state)
     MemoryGrid solutionTable(100);
     StockModel model;
     for (auto _ : state)
-        Loesen(model, stockTable, countField, solutionTable);
+        solve(model, stockTable, countField, solutionTable);
     state.counters["columns"] = solutionTable.colCount();
 }
 

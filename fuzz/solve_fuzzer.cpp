@@ -42,7 +42,7 @@ public:
 
 // What the command is to read, worked out cell by cell.
 struct ExpectedStock {
-    TBestand counts;
+    KindCounts counts;
     std::optional<std::string> invalidText; // the leftmost cell that is no integer
 };
 
@@ -65,7 +65,7 @@ ExpectedStock expectedStock(const StringGrid &stockTable)
 
 // A chain of `length` positions with no equal neighbours exists exactly when the kinds, each
 // capped at half the positions rounded up, can fill them.
-bool chainPossible(const TBestand &counts, int kinds, std::int64_t length)
+bool chainPossible(const KindCounts &counts, int kinds, std::int64_t length)
 {
     if (length < 0)
         return false;
@@ -75,14 +75,14 @@ bool chainPossible(const TBestand &counts, int kinds, std::int64_t length)
     return fillable >= length;
 }
 
-void checkShownChain(const WatchedGrid &solution, const TBestand &counts, int kinds, std::int64_t length)
+void checkShownChain(const WatchedGrid &solution, const KindCounts &counts, int kinds, std::int64_t length)
 {
     check(length <= PositionCount, "a chain shown has at most 500 positions");
     check(solution.grid.colCount() == std::max<std::int64_t>(length, 1), "the column count is max(S, 1)");
     check(solution.colCountChanges == 1, "the column count is set once");
     check(solution.highestColWritten == length - 1 && !solution.wroteOutsideTwoRows,
           "only rows 0 and 1 of the chain's columns are written");
-    TBestand used;
+    KindCounts used;
     std::int32_t previous = 0;
     for (int position = 1; position <= length; ++position) {
         check(solution.cell(position - 1, 0) == IntToStr(position), "row 0 numbers the positions");
@@ -95,7 +95,7 @@ void checkShownChain(const WatchedGrid &solution, const TBestand &counts, int ki
 }
 
 // Where the plain search finishes within its budget, its first chain is the one to show.
-void checkAgainstPlainSearch(const WatchedGrid &solution, const TBestand &counts, std::int32_t anzahl, std::int64_t length)
+void checkAgainstPlainSearch(const WatchedGrid &solution, const KindCounts &counts, std::int32_t anzahl, std::int64_t length)
 {
     StockModel oracleModel;
     oracleModel.Bestand = counts;
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::optional<std::string> conversionError;
     std::optional<std::string> tooManyError;
     try {
-        Loesen(model, stockTable, countField, solution);
+        solve(model, stockTable, countField, solution);
     } catch (const EConvertError &error) {
         conversionError = error.message();
     } catch (const ETooManyPennants &error) {

@@ -1,3 +1,4 @@
+// The random stock: kind numbers in the header, one draw from 1 to 50 per kind in use.
 #include "random_stock.h"
 
 #include "conversion.h"

@@ -68,6 +68,8 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     SG_Wimpelsorten = addControl<TStringGrid>(QStringLiteral("SG_Wimpelsorten"), QRect(88, 64, 654, 54));
     SG_Wimpelsorten->setColCount(10);
     SG_Wimpelsorten->setDefaultColWidth(64);
+    for (int col = 0; col < 10; ++col)
+        SG_Wimpelsorten->setColWidth(col, 64);
     SG_Wimpelsorten->setEditing(true);
     SG_Wimpelsorten->setTabs(true);
     SG_Wimpelsorten->setHorizontalScrollBarShown(false);
@@ -127,7 +129,16 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::Button1Click(QObject *)
 {
-    runReported(this, [this] { wimpel::Loesen(model, *SG_Wimpelsorten, *SpE_Anzahl, *SG_Loesung); });
+    runReported(this, [this] {
+        LiesBestand();
+        if (!wimpel::chainFitsPositions(model))
+            return;
+        wimpel::TErgebnis Ergebnis;
+        Ergebnis.Gefunden = false;
+        Suche(Ergebnis.Folge, 1, Ergebnis);
+        if (Ergebnis.Gefunden)
+            ZeigeLoesung(Ergebnis.Folge);
+    });
 }
 
 void TForm1::Button2Click(QObject *)
@@ -135,7 +146,7 @@ void TForm1::Button2Click(QObject *)
     runReported(this, [this] { Zufallsbestand(); });
 }
 
-void TForm1::Suche(wimpel::TFolge &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis)
+void TForm1::Suche(wimpel::KindSequence &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis)
 {
     model.Suche(Folge, Tiefe, Ergebnis);
 }
@@ -145,7 +156,7 @@ void TForm1::LiesBestand()
     wimpel::LiesBestand(model, *SG_Wimpelsorten, *SpE_Anzahl);
 }
 
-void TForm1::ZeigeLoesung(wimpel::TFolge Folge)
+void TForm1::ZeigeLoesung(wimpel::KindSequence Folge)
 {
     wimpel::ZeigeLoesung(model, Folge, *SG_Loesung);
 }

@@ -30,12 +30,10 @@ public:
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
 
-    void Suche(wimpel::TFolge &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis);
+    void Suche(wimpel::KindSequence &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis);
     void LiesBestand();
-    void ZeigeLoesung(wimpel::TFolge Folge);
+    void ZeigeLoesung(wimpel::KindSequence Folge);
     void Zufallsbestand();
-
-    const wimpel::StockModel &stock() const { return model; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,3 +1,4 @@
+// The text-to-integer conversion and its message, the decimal text and the count field's value.
 #include "conversion.h"
 #include "exceptions.h"
 #include "memory_table.h"

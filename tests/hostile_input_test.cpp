@@ -2,6 +2,7 @@
 // characters, format directives, counts at the ends of the 32-bit range and stocks at the
 // 500-position limit. Every press of "Lösung" ends with a result or a clear message.
 #include "answer_box.h"
+#include "row_texts.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 #include "unit1.h"
@@ -126,18 +127,12 @@ SeenBox HostileInputTest::solve()
 
 QStringList HostileInputTest::stockTexts() const
 {
-    QStringList texts;
-    for (int col = 0; col < 10; ++col)
-        texts << QString::fromStdString(form->SG_Wimpelsorten->cell(col, 1));
-    return texts;
+    return rowTexts(*form->SG_Wimpelsorten, 1, 10);
 }
 
 QStringList HostileInputTest::solutionRow(int row) const
 {
-    QStringList texts;
-    for (int col = 0; col < form->SG_Loesung->colCount(); ++col)
-        texts << QString::fromStdString(form->SG_Loesung->cell(col, row));
-    return texts;
+    return rowTexts(*form->SG_Loesung, row, form->SG_Loesung->colCount());
 }
 
 // Positions numbered from 1, no two equal neighbours, no kind more often than its count.

@@ -1,6 +1,7 @@
 // The main window as a user meets it: its start-up state, the focus order, the buttons by
 // click and key, and the error box.
 #include "answer_box.h"
+#include "row_texts.h"
 #include "spin_edit.h"
 #include "stock_fixture.h"
 #include "string_grid.h"
@@ -23,14 +24,6 @@ const QStringList startUpStock{"1", "2", "44", "11", "14", "34", "16", "9", "19"
 const QStringList firstPressStock{"5", "24", "4", "43", "3", "15", "46", "19", "39", "17"};
 const QStringList secondPressStock{"35", "43", "36", "16", "9", "17", "24", "13", "42", "14"};
 const QStringList kindNumbers{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-
-QStringList rowTexts(const TStringGrid &grid, int row, int cols)
-{
-    QStringList texts;
-    for (int col = 0; col < cols; ++col)
-        texts << QString::fromStdString(grid.cell(col, row));
-    return texts;
-}
 
 // Where a control stands in the window's client area.
 QRect placeInWindow(const QWidget *control)

@@ -21,7 +21,7 @@ bool agreeWithOracle(const std::vector<std::int32_t> &counts, std::int32_t anzah
         return false;
 
     StockModel model = makeStock(counts, anzahl);
-    const TBestand before = model.Bestand;
+    const KindCounts before = model.Bestand;
     TErgebnis actual;
     model.Suche(actual.Folge, 1, actual);
 

@@ -1,3 +1,4 @@
+// The random stock command press by press, from a generator that is never seeded.
 #include "memory_table.h"
 #include "random_stock.h"
 

@@ -1,3 +1,4 @@
+// The search on stocks whose least chain is known, with the counts restored and the calls counted.
 #include "stock_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ TEST_P(SearchTest, FindsTheLeastChainAndRestoresTheStock)
 {
     const auto &[counts, anzahl, chain] = GetParam();
     StockModel model = makeStock(counts, anzahl);
-    const TBestand before = model.Bestand;
+    const KindCounts before = model.Bestand;
     const std::int64_t length = model.pennantsToPlace();
 
     TErgebnis ergebnis;

@@ -1,3 +1,4 @@
+// The solve command on in-memory tables: chains shown, tables left alone, errors reported.
 #include "exceptions.h"
 #include "memory_table.h"
 #include "solve_command.h"
@@ -22,7 +23,7 @@ struct Window {
         for (std::size_t col = 0; col < stock.size(); ++col)
             stockTable.setCell(static_cast<int>(col), 1, stock[col]);
     }
-    void solve() { Loesen(model, stockTable, countField, solutionTable); }
+    void solve() { wimpel::solve(model, stockTable, countField, solutionTable); }
     std::vector<std::string> row(int r) const
     {
         std::vector<std::string> texts;
@@ -206,7 +207,7 @@ TEST(SolveCommand, ZeigeLoesungWritesCellsThenCutsTheColumns)
     model.Anzahl = 2;
     model.Bestand[1] = 2;
     model.Bestand[2] = 1;
-    TFolge folge;
+    KindSequence folge;
     folge[1] = 1;
     folge[2] = 2;
     folge[3] = 1;

@@ -18,7 +18,7 @@ inline StockModel makeStock(const std::vector<std::int32_t> &counts, std::int32_
 }
 
 // The kinds written by a search, positions 1 to length.
-inline std::vector<std::int32_t> chainOf(const TFolge &folge, std::int64_t length)
+inline std::vector<std::int32_t> chainOf(const KindSequence &folge, std::int64_t length)
 {
     std::vector<std::int32_t> chain;
     for (int position = 1; position <= length; ++position)

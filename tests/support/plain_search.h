@@ -13,7 +13,7 @@ struct PlainSearch {
 
     bool exhausted() const { return calls > callBudget; }
 
-    void Suche(TFolge &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
+    void Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
     {
         if (++calls > callBudget)
             return;
