@@ -1,7 +1,7 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
-#include "mainicon.xpm"
-#include "signal_closer.h"
-#include "unit1.h"
+#include "app/mainicon.xpm"
+#include "app/signal_closer.h"
+#include "mainwindow/unit1.h"
 
 #include <QApplication>
 #include <QIcon>

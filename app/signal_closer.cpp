@@ -1,6 +1,6 @@
 // A signal handler may do almost nothing: it writes one byte into a socket pair, and the
 // event loop, watching the other end, does the closing.
-#include "signal_closer.h"
+#include "app/signal_closer.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

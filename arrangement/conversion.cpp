@@ -1,7 +1,7 @@
 // The run-time's text-to-integer rules, form by form, and the decimal text of an integer.
-#include "conversion.h"
+#include "arrangement/conversion.h"
 
-#include "exceptions.h"
+#include "arrangement/exceptions.h"
 
 #include <limits>
 

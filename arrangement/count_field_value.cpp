@@ -1,6 +1,6 @@
 // The count field's value: never an error, 0 for a text that is no integer.
-#include "conversion.h"
-#include "table.h"
+#include "arrangement/conversion.h"
+#include "arrangement/table.h"
 
 namespace wimpel {
 

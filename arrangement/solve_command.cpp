@@ -1,8 +1,8 @@
 // The solve command's three steps and the check that a chain fits the 500 positions.
-#include "solve_command.h"
+#include "arrangement/solve_command.h"
 
-#include "conversion.h"
-#include "exceptions.h"
+#include "arrangement/conversion.h"
+#include "arrangement/exceptions.h"
 
 #include <algorithm>
 

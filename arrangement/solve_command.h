@@ -2,8 +2,8 @@
 // the chain into the solution table.
 #pragma once
 
-#include "stock_model.h"
-#include "table.h"
+#include "arrangement/stock_model.h"
+#include "arrangement/table.h"
 
 namespace wimpel {
 

@@ -1,5 +1,5 @@
 // The search with its look-ahead: a kind is placed only where the rest can still be completed.
-#include "stock_model.h"
+#include "arrangement/stock_model.h"
 
 #include <algorithm>
 

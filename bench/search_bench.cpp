@@ -1,10 +1,10 @@
 // The search and the whole solve command on the stocks that matter, with the number of
 // calls of Suche as a counter.
-#include "memory_table.h"
-#include "plain_search.h"
-#include "random_stock.h"
-#include "solve_command.h"
-#include "stock_fixture.h"
+#include "testing/memory_table.h"
+#include "testing/plain_search.h"
+#include "mainwindow/random_stock/random_stock.h"
+#include "arrangement/solve_command.h"
+#include "testing/stock_fixture.h"
 
 #include <benchmark/benchmark.h>
 

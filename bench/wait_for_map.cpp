@@ -1,7 +1,7 @@
 // Starts a command and measures the time until a window of the given name is mapped, then
 // closes that window's process with SIGTERM and waits for the command to end.
 // Usage: wait_for_map NAME COMMAND [ARGUMENT...]; prints the milliseconds on stdout.
-#include "xcb_tools.h"
+#include "testing/xcb_tools.h"
 
 #include <chrono>
 #include <csignal>

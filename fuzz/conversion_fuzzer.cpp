@@ -1,9 +1,9 @@
 // Fuzzes the text-to-integer conversion: any byte string gives a value or the conversion
 // error quoting it, as a reference written from the conversion rules alone decides.
-#include "check.h"
-#include "conversion.h"
-#include "exceptions.h"
-#include "memory_table.h"
+#include "fuzz/check.h"
+#include "arrangement/conversion.h"
+#include "arrangement/exceptions.h"
+#include "testing/memory_table.h"
 
 #include <cstdint>
 #include <limits>

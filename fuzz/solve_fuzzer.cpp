@@ -1,12 +1,12 @@
 // Fuzzes the whole solve command on in-memory tables: ten arbitrary cell texts, then an
 // arbitrary count-field text, each ended by a backslash and one more byte. Whatever they
 // hold, the command must end promptly, leave the stock alone and show only a valid chain.
-#include "check.h"
-#include "conversion.h"
-#include "exceptions.h"
-#include "memory_table.h"
-#include "plain_search.h"
-#include "solve_command.h"
+#include "fuzz/check.h"
+#include "arrangement/conversion.h"
+#include "arrangement/exceptions.h"
+#include "testing/memory_table.h"
+#include "testing/plain_search.h"
+#include "arrangement/solve_command.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,5 +1,5 @@
 // The cell editor of a string grid.
-#include "cell_editor_delegate.h"
+#include "mainwindow/cell_editor_delegate.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

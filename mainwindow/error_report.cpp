@@ -1,5 +1,5 @@
 // The application title, the report's text and the error box.
-#include "error_report.h"
+#include "mainwindow/error_report.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // application title, its text the exception's message with a full stop appended.
 #pragma once
 
-#include "exceptions.h"
+#include "arrangement/exceptions.h"
 
 #include <QString>
 

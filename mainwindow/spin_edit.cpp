@@ -1,7 +1,7 @@
 // The spin edit's key filter, its steps and its two step buttons.
-#include "spin_edit.h"
+#include "mainwindow/spin_edit.h"
 
-#include "conversion.h"
+#include "arrangement/conversion.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // Its value is the text as an integer, 0 for a text that is no integer; no limits apply.
 #pragma once
 
-#include "table.h"
+#include "arrangement/table.h"
 
 #include <QLineEdit>
 

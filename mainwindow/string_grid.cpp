@@ -1,9 +1,9 @@
 // A string grid widget over a model of its own: row 1 as the view's one row, row 0 as its
 // horizontal header.
-#include "string_grid.h"
+#include "mainwindow/string_grid.h"
 
-#include "cell_editor_delegate.h"
-#include "string_grid_model.h"
+#include "mainwindow/cell_editor_delegate.h"
+#include "mainwindow/string_grid_model.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 // the column count, two rows of which row 0 is a fixed header row.
 #pragma once
 
-#include "table.h"
+#include "arrangement/table.h"
 
 #include <QPersistentModelIndex>
 #include <QTableView>

@@ -1,5 +1,5 @@
 // The cell texts of a string grid and the model through which its view shows them.
-#include "string_grid_model.h"
+#include "mainwindow/string_grid_model.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // The main window: its stored settings, the six controls, the event binding and the
 // commands, which delegate to the arrangement core.
-#include "unit1.h"
+#include "mainwindow/unit1.h"
 
-#include "error_report.h"
-#include "random_stock.h"
-#include "solve_command.h"
-#include "spin_edit.h"
-#include "string_grid.h"
+#include "mainwindow/error_report.h"
+#include "mainwindow/random_stock/random_stock.h"
+#include "arrangement/solve_command.h"
+#include "mainwindow/spin_edit.h"
+#include "mainwindow/string_grid.h"
 
 #include <QEvent>
 #include <QLabel>

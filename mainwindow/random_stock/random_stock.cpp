@@ -1,8 +1,8 @@
 // The random stock: kind numbers in the header, one draw from 1 to 50 per kind in use.
-#include "random_stock.h"
+#include "mainwindow/random_stock/random_stock.h"
 
-#include "conversion.h"
-#include "stock_model.h"
+#include "arrangement/conversion.h"
+#include "arrangement/stock_model.h"
 
 namespace wimpel {
 

@@ -1,6 +1,6 @@
 // Asks an X window to close as its close box would: a WM_DELETE_WINDOW client message, the
 // one thing a window manager sends that xdotool cannot.
-#include "xcb_tools.h"
+#include "testing/xcb_tools.h"
 
 #include <cstdio>
 #include <cstdlib>

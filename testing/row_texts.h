@@ -1,7 +1,7 @@
 // The texts of one row of a grid, columns 0 to cols-1, as the window tests compare them.
 #pragma once
 
-#include "table.h"
+#include "arrangement/table.h"
 
 #include <QStringList>
 

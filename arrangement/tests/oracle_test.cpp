@@ -1,7 +1,7 @@
 // The real search against the plain one: the look-ahead may only skip dead ends, so both
 // must find the same first chain.
-#include "plain_search.h"
-#include "stock_fixture.h"
+#include "testing/plain_search.h"
+#include "testing/stock_fixture.h"
 
 #include <gtest/gtest.h>
 

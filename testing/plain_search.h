@@ -2,7 +2,7 @@
 // neighbour rule allow, tried in ascending order. Exponential, so only an oracle for tests.
 #pragma once
 
-#include "stock_model.h"
+#include "arrangement/stock_model.h"
 
 namespace wimpel {
 

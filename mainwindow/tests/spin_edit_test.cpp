@@ -1,5 +1,5 @@
 // The count field's key filter, paste, steps, step buttons, focus and layout.
-#include "spin_edit.h"
+#include "mainwindow/spin_edit.h"
 
 #include <QApplication>
 #include <QClipboard>

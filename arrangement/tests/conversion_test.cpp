@@ -1,7 +1,7 @@
 // The text-to-integer conversion and its message, the decimal text and the count field's value.
-#include "conversion.h"
-#include "exceptions.h"
-#include "memory_table.h"
+#include "arrangement/conversion.h"
+#include "arrangement/exceptions.h"
+#include "testing/memory_table.h"
 
 #include <gtest/gtest.h>
 

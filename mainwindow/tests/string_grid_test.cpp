@@ -1,6 +1,6 @@
 // The string grid: its cell storage, the stock table's keys and editing, the read-only
 // solution table, and that both tables show what their sizes promise.
-#include "string_grid.h"
+#include "mainwindow/string_grid.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 // The search on stocks whose least chain is known, with the counts restored and the calls counted.
-#include "stock_fixture.h"
+#include "testing/stock_fixture.h"
 
 #include <gtest/gtest.h>
 

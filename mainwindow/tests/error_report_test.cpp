@@ -1,6 +1,6 @@
 // The application title, the full-stop rule and the error box of the default exception report.
-#include "answer_box.h"
-#include "error_report.h"
+#include "testing/answer_box.h"
+#include "mainwindow/error_report.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,11 +1,11 @@
 // Hostile input typed and pasted into the real window: huge texts, control and bidirectional
 // characters, format directives, counts at the ends of the 32-bit range and stocks at the
 // 500-position limit. Every press of "Lösung" ends with a result or a clear message.
-#include "answer_box.h"
-#include "row_texts.h"
-#include "spin_edit.h"
-#include "string_grid.h"
-#include "unit1.h"
+#include "testing/answer_box.h"
+#include "testing/row_texts.h"
+#include "mainwindow/spin_edit.h"
+#include "mainwindow/string_grid.h"
+#include "mainwindow/unit1.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // In-memory string grid and count field: the tables that tests, benchmarks and fuzzers use.
 #pragma once
 
-#include "table.h"
+#include "arrangement/table.h"
 
 #include <map>
 #include <utility>

@@ -1,7 +1,7 @@
 // The solve command on in-memory tables: chains shown, tables left alone, errors reported.
-#include "exceptions.h"
-#include "memory_table.h"
-#include "solve_command.h"
+#include "arrangement/exceptions.h"
+#include "testing/memory_table.h"
+#include "arrangement/solve_command.h"
 
 #include <gtest/gtest.h>
 

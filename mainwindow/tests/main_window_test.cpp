@@ -1,11 +1,11 @@
 // The main window as a user meets it: its start-up state, the focus order, the buttons by
 // click and key, and the error box.
-#include "answer_box.h"
-#include "row_texts.h"
-#include "spin_edit.h"
-#include "stock_fixture.h"
-#include "string_grid.h"
-#include "unit1.h"
+#include "testing/answer_box.h"
+#include "testing/row_texts.h"
+#include "mainwindow/spin_edit.h"
+#include "testing/stock_fixture.h"
+#include "mainwindow/string_grid.h"
+#include "mainwindow/unit1.h"
 
 #include <QApplication>
 #include <QFontInfo>

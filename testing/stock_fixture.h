@@ -1,7 +1,7 @@
 // Builds a stock model from a list of counts (kinds 1, 2, 3, ... in that order).
 #pragma once
 
-#include "stock_model.h"
+#include "arrangement/stock_model.h"
 
 #include <initializer_list>
 #include <vector>
