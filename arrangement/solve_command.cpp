@@ -37,16 +37,4 @@ bool chainFitsPositions(const StockModel &model)
     return false;
 }
 
-void solve(StockModel &model, const StringGrid &stockTable, const CountField &countField, StringGrid &solutionTable)
-{
-    LiesBestand(model, stockTable, countField);
-    if (!chainFitsPositions(model))
-        return;
-    TErgebnis Ergebnis;
-    Ergebnis.Gefunden = false;
-    model.Suche(Ergebnis.Folge, 1, Ergebnis);
-    if (Ergebnis.Gefunden)
-        ZeigeLoesung(model, Ergebnis.Folge, solutionTable);
-}
-
 } // namespace wimpel

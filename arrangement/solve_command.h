@@ -21,8 +21,20 @@ void ZeigeLoesung(const StockModel &model, KindSequence Folge, StringGrid &solut
 // but would not fit raises ETooManyPennants.
 bool chainFitsPositions(const StockModel &model);
 
-// The whole command behind "Lösung". No chain: nothing changes. A chain longer than the 500
-// positions of a result raises ETooManyPennants without a search.
-void solve(StockModel &model, const StringGrid &stockTable, const CountField &countField, StringGrid &solutionTable);
+// The whole command behind "Lösung", written once for every form that offers its steps:
+// LiesBestand(), chainFitsPositions(), Suche(Folge, Tiefe, Ergebnis) and ZeigeLoesung(Folge).
+// A conversion error leaves LiesBestand and ends the command; no chain changes nothing; a
+// chain longer than the 500 positions of a result raises ETooManyPennants without a search.
+template <typename Form> void solveCommand(Form &form)
+{
+    form.LiesBestand();
+    if (!form.chainFitsPositions())
+        return;
+    TErgebnis Ergebnis;
+    Ergebnis.Gefunden = false;
+    form.Suche(Ergebnis.Folge, 1, Ergebnis);
+    if (Ergebnis.Gefunden)
+        form.ZeigeLoesung(Ergebnis.Folge);
+}
 
 } // namespace wimpel

@@ -3,7 +3,7 @@
 #include "testing/memory_table.h"
 #include "testing/plain_search.h"
 #include "mainwindow/random_stock/random_stock.h"
-#include "arrangement/solve_command.h"
+#include "testing/table_form.h"
 #include "testing/stock_fixture.h"
 
 #include <benchmark/benchmark.h>
@@ -86,7 +86,7 @@ void BM_SolveCommandFiftyOfEach(benchmark::State &state)
     MemoryGrid solutionTable(100);
     StockModel model;
     for (auto _ : state)
-        solve(model, stockTable, countField, solutionTable);
+        pressSolve(model, stockTable, countField, solutionTable);
     state.counters["columns"] = solutionTable.colCount();
 }
 

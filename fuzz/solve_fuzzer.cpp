@@ -6,7 +6,7 @@
 #include "arrangement/exceptions.h"
 #include "testing/memory_table.h"
 #include "testing/plain_search.h"
-#include "arrangement/solve_command.h"
+#include "testing/table_form.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::optional<std::string> conversionError;
     std::optional<std::string> tooManyError;
     try {
-        solve(model, stockTable, countField, solution);
+        pressSolve(model, stockTable, countField, solution);
     } catch (const EConvertError &error) {
         conversionError = error.message();
     } catch (const ETooManyPennants &error) {

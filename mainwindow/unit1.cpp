@@ -129,16 +129,7 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::Button1Click(QObject *)
 {
-    runReported(this, [this] {
-        LiesBestand();
-        if (!wimpel::chainFitsPositions(model))
-            return;
-        wimpel::TErgebnis Ergebnis;
-        Ergebnis.Gefunden = false;
-        Suche(Ergebnis.Folge, 1, Ergebnis);
-        if (Ergebnis.Gefunden)
-            ZeigeLoesung(Ergebnis.Folge);
-    });
+    runReported(this, [this] { wimpel::solveCommand(*this); });
 }
 
 void TForm1::Button2Click(QObject *)
@@ -154,6 +145,11 @@ void TForm1::Suche(wimpel::KindSequence &Folge, std::int32_t Tiefe, wimpel::TErg
 void TForm1::LiesBestand()
 {
     wimpel::LiesBestand(model, *SG_Wimpelsorten, *SpE_Anzahl);
+}
+
+bool TForm1::chainFitsPositions() const
+{
+    return wimpel::chainFitsPositions(model);
 }
 
 void TForm1::ZeigeLoesung(wimpel::KindSequence Folge)

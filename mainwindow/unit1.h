@@ -32,6 +32,7 @@ public:
 
     void Suche(wimpel::KindSequence &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis);
     void LiesBestand();
+    bool chainFitsPositions() const; // false when the stock cannot fill a result and has no chain
     void ZeigeLoesung(wimpel::KindSequence Folge);
     void Zufallsbestand();
 

@@ -1,7 +1,7 @@
 // The solve command on in-memory tables: chains shown, tables left alone, errors reported.
 #include "arrangement/exceptions.h"
 #include "testing/memory_table.h"
-#include "arrangement/solve_command.h"
+#include "testing/table_form.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct Window {
         for (std::size_t col = 0; col < stock.size(); ++col)
             stockTable.setCell(static_cast<int>(col), 1, stock[col]);
     }
-    void solve() { wimpel::solve(model, stockTable, countField, solutionTable); }
+    void solve() { pressSolve(model, stockTable, countField, solutionTable); }
     std::vector<std::string> row(int r) const
     {
         std::vector<std::string> texts;
