@@ -1,7 +1,9 @@
-// The run-time's text-to-integer rules, form by form, and the decimal text of an integer.
+// Text to integer, form by form as the program accepts them, the decimal text of an integer
+// and the count field's value.
 #include "arrangement/conversion.h"
 
 #include "arrangement/exceptions.h"
+#include "arrangement/table.h"
 
 #include <limits>
 
@@ -101,5 +103,7 @@ std::int32_t StrToInt(std::string_view text)
 }
 
 std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+
+std::int32_t countFieldValue(const CountField &field) { return tryStrToInt(field.fieldText()).value_or(0); }
 
 } // namespace wimpel

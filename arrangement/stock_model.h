@@ -10,26 +10,21 @@ namespace wimpel {
 constexpr int KindCount = 10;      // kinds 1 to 10
 constexpr int PositionCount = 500; // positions 1 to 500
 
-// Kind numbers by position, indexed from 1.
-struct KindSequence {
-    std::array<std::int32_t, PositionCount> positions{};
+// A fixed number of integers indexed from 1, as positions and kinds are numbered.
+template <int Size> struct OneBased {
+    std::array<std::int32_t, Size> values{};
 
-    std::int32_t &operator[](int position) { return positions[position - 1]; }
-    std::int32_t operator[](int position) const { return positions[position - 1]; }
+    std::int32_t &operator[](int index) { return values[index - 1]; }
+    std::int32_t operator[](int index) const { return values[index - 1]; }
+    bool operator==(const OneBased &) const = default;
 };
+
+using KindSequence = OneBased<PositionCount>; // kind numbers by position
+using KindCounts = OneBased<KindCount>;       // counts of pennants by kind
 
 struct TErgebnis {
     bool Gefunden = false;
     KindSequence Folge;
-};
-
-// Counts of pennants by kind, indexed from 1.
-struct KindCounts {
-    std::array<std::int32_t, KindCount> counts{};
-
-    std::int32_t &operator[](int kind) { return counts[kind - 1]; }
-    std::int32_t operator[](int kind) const { return counts[kind - 1]; }
-    bool operator==(const KindCounts &) const = default;
 };
 
 class StockModel {

@@ -27,8 +27,4 @@ public:
     virtual std::string fieldText() const = 0;
 };
 
-// The field's text as an integer; a text that is no integer counts as 0 (the field's
-// lower bound) and raises nothing.
-std::int32_t countFieldValue(const CountField &field);
-
 } // namespace wimpel

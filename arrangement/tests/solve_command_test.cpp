@@ -160,7 +160,7 @@ TEST_P(InvalidCellTest, LeftmostInvalidCellEndsTheCommand)
     const auto &[stock, count, reported, countsRead] = GetParam();
     Window window(stock, count);
     window.model.Anzahl = 77;
-    window.model.Bestand.counts.fill(-9);
+    window.model.Bestand.values.fill(-9);
     const MemoryGrid untouched = window.solutionTable;
     try {
         window.solve();
