@@ -26,10 +26,10 @@ public:
     void setColWidth(int col, int width);
     int colWidth(int col) const;
 
-    // In-place editing of row 1 (goEditing) and Tab moving between cells (goTabs).
+    // Row 1 editable in place, and Tab moving between the cells instead of leaving the grid.
     void setEditing(bool on);
     void setTabs(bool on);
-    // A horizontal scroll bar (ssHorizontal), or none at all (ssNone).
+    // A horizontal scroll bar, or no scroll bar at all.
     void setHorizontalScrollBarShown(bool on);
 
     // The current cell; its row is always 1.

@@ -1,4 +1,4 @@
-// The main window: its stored settings, the six controls, the event binding and the
+// The main window: its fixed place and size, the six controls, the event binding and the
 // commands, which delegate to the arrangement core.
 #include "mainwindow/unit1.h"
 
@@ -66,9 +66,9 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     Label1->adjustSize();
 
     SG_Wimpelsorten = addControl<TStringGrid>(QStringLiteral("SG_Wimpelsorten"), QRect(88, 64, 654, 54));
-    SG_Wimpelsorten->setColCount(10);
+    SG_Wimpelsorten->setColCount(wimpel::KindCount);
     SG_Wimpelsorten->setDefaultColWidth(64);
-    for (int col = 0; col < 10; ++col)
+    for (int col = 0; col < wimpel::KindCount; ++col)
         SG_Wimpelsorten->setColWidth(col, 64);
     SG_Wimpelsorten->setEditing(true);
     SG_Wimpelsorten->setTabs(true);
@@ -113,7 +113,8 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-// The frame's margins are known once the window is on screen; the stored size includes them.
+// The frame's margins are known once the window is on screen; the window's fixed outer size
+// includes them.
 void TForm1::fitFrameIntoOuterSize()
 {
     const QMargins frame = windowHandle()->frameMargins();

@@ -40,7 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A control of the client area with its stored name and place.
+    // A control of the client area with its name and fixed place.
     template <typename Control> Control *addControl(const QString &name, const QRect &geometry);
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
     void fitFrameIntoOuterSize();

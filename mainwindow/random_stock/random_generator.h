@@ -1,4 +1,4 @@
-// The run-time's pseudo-random generator: a 32-bit linear congruential generator that
+// The program's pseudo-random generator: a 32-bit linear congruential generator that
 // starts at 0 and is never seeded, so every start draws the same sequence.
 #pragma once
 
