@@ -201,6 +201,15 @@ TEST(SolveCommand, ChainBeyondFiveHundredPositionsIsReportedWithoutSearch)
     EXPECT_EQ(window.model.searchCalls, 0);
 }
 
+TEST(SolveCommand, StockBeyondFiveHundredPositionsWithoutChainIsNotSearched)
+{
+    Window window({"252", "249"}, "2");
+    const MemoryGrid untouched = window.solutionTable;
+    window.solve();
+    EXPECT_EQ(window.solutionTable, untouched);
+    EXPECT_EQ(window.model.searchCalls, 0);
+}
+
 TEST(SolveCommand, ZeigeLoesungWritesCellsThenCutsTheColumns)
 {
     StockModel model;
