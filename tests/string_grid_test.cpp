@@ -1,5 +1,6 @@
 // The string grid: its cell storage, the stock table's keys and editing, the read-only
 // solution table, and that both tables show what their sizes promise.
+#include "model_check.h"
 #include "string_grid.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ struct Harness {
     QWidget window;
     TStringGrid *grid = new TStringGrid(&window);
     QLineEdit *other = new QLineEdit(&window);
+    Harness() { checkModel(*grid); }
 };
 
 std::unique_ptr<Harness> stockTable()
@@ -137,6 +139,7 @@ private slots:
 void StringGridTest::keepsTextsBeyondColumnCount()
 {
     TStringGrid grid;
+    checkModel(grid);
     grid.setColCount(3);
     grid.setCell(7, 0, "8");
     grid.setCell(7, 1, "x");
@@ -177,6 +180,7 @@ void StringGridTest::returnsAnyTextUnchanged()
     QFETCH(QByteArray, text);
     const std::string bytes = text.toStdString();
     TStringGrid grid;
+    checkModel(grid);
     grid.setColCount(2);
     for (const int col : {1, 600}) {
         for (const int row : {0, 1}) {
@@ -189,6 +193,7 @@ void StringGridTest::returnsAnyTextUnchanged()
 void StringGridTest::notifiesBulkWritesOnce()
 {
     TStringGrid grid;
+    checkModel(grid);
     grid.setColCount(100);
     QSignalSpy cells(grid.model(), &QAbstractItemModel::dataChanged);
     QSignalSpy header(grid.model(), &QAbstractItemModel::headerDataChanged);
