@@ -95,8 +95,8 @@ void TStringGrid::setDefaultColWidth(int width)
 {
     QHeaderView *header = horizontalHeader();
     header->setDefaultSectionSize(width + gridLineWidth);
-    for (int col = 0; col < header->count(); ++col)
-        header->resizeSection(col, width + gridLineWidth);
+    for (int section = 0; section < header->count(); ++section)
+        header->resizeSection(section, width + gridLineWidth);
 }
 
 void TStringGrid::setColWidth(int col, int width)

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <type_traits>
 
 namespace wimpel {
 namespace {
+
+// A table is copied whole, never through the interface, where the copy would slice.
+static_assert(!std::is_copy_assignable_v<StringGrid> && !std::is_copy_assignable_v<CountField>);
+static_assert(std::is_copy_assignable_v<MemoryGrid> && std::is_copy_constructible_v<MemoryGrid>);
 
 // The window's two tables and count field as plain in-memory objects, solution table as
 // the window creates it: 100 empty columns.
