@@ -50,9 +50,9 @@ bool CellEditorDelegate::eventFilter(QObject *object, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier)) {
-            auto *editor = static_cast<QWidget *>(object);
-            emit commitData(editor);
-            emit closeEditor(editor, EditPreviousItem);
+            auto *widget = static_cast<QWidget *>(object);
+            emit commitData(widget);
+            emit closeEditor(widget, EditPreviousItem);
             return true;
         }
     }

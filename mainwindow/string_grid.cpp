@@ -82,9 +82,8 @@ void TStringGrid::setCell(int col, int row, const std::string &text)
 
 void TStringGrid::setColCount(std::int32_t count)
 {
+    // The selection model moves a current cell beyond the new count to the last one left.
     cells->setShownColumns(count);
-    if (!currentIndex().isValid())
-        setCurrentCell(0);
 }
 
 int TStringGrid::colCount() const
@@ -96,8 +95,8 @@ void TStringGrid::setDefaultColWidth(int width)
 {
     QHeaderView *header = horizontalHeader();
     header->setDefaultSectionSize(width + gridLineWidth);
-    for (int col = 0; col < header->count(); ++col)
-        header->resizeSection(col, width + gridLineWidth);
+    for (int section = 0; section < header->count(); ++section)
+        header->resizeSection(section, width + gridLineWidth);
 }
 
 void TStringGrid::setColWidth(int col, int width)
@@ -130,7 +129,7 @@ void TStringGrid::setHorizontalScrollBarShown(bool on)
 
 int TStringGrid::col() const
 {
-    return currentIndex().isValid() ? currentIndex().column() : 0;
+    return currentIndex().column();
 }
 
 int TStringGrid::row() const
