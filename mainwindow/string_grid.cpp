@@ -3,6 +3,7 @@
 #include "string_grid.h"
 
 #include "cell_editor_delegate.h"
+#include "grid_accessibility_events.h"
 #include "string_grid_model.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ TStringGrid::TStringGrid(QWidget *parent)
 {
     setModel(cells);
     setItemDelegate(delegate);
+    new GridAccessibilityEvents(this, cells);
 
     // A sunken border two pixels wide, whatever the style draws for its own frames.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -215,6 +217,19 @@ void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
     QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
     if (moves)
         focusNextPrevChild(next);
+}
+
+// QTableView's own versions only add accessibility events that number the cells its way
+// (corner, headers, then cells); GridAccessibilityEvents sends them numbered as our
+// accessible table numbers its children.
+void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void TStringGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 QLineEdit *TStringGrid::startEditing(EditorStart start)
