@@ -46,9 +46,12 @@ void CellEditorDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
 bool CellEditorDelegate::eventFilter(QObject *object, QEvent *event)
 {
     // Shift+Tab mostly arrives as Backtab, which the base class sends back; as Tab with Shift
-    // it would go forward.
+    // it would go forward. With Ctrl, Tab goes on to the grid, which leaves the table.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && key->modifiers().testFlag(Qt::ControlModifier))
+            return false;
         if (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier)) {
             auto *editor = static_cast<QWidget *>(object);
             emit commitData(editor);
@@ -58,3 +61,4 @@ bool CellEditorDelegate::eventFilter(QObject *object, QEvent *event)
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
+

@@ -47,6 +47,8 @@ TStringGrid::TStringGrid(QWidget *parent)
     setSelectionMode(ContiguousSelection);
     // The grid opens its editor itself, on the keys and clicks of a grid.
     setEditTriggers(NoEditTriggers);
+    // Tab and Shift+Tab reach focusNextPrevChild below, which alone decides where they go;
+    // with tab-key navigation the view would also move its current cell on them by itself.
     setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
@@ -147,6 +149,8 @@ QLineEdit *TStringGrid::cellEditor() const
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (leavesTable(event))
+        return;
     // An open editor passes on the keys it does not use; they must not open it again.
     if (editing && state() != EditingState) {
         switch (event->key()) {
@@ -182,7 +186,7 @@ void TStringGrid::inputMethodEvent(QInputMethodEvent *event)
 bool TStringGrid::focusNextPrevChild(bool next)
 {
     if (!tabs)
-        return QAbstractScrollArea::focusNextPrevChild(next);
+        return QTableView::focusNextPrevChild(next);
     const int count = colCount();
     setCurrentCell((col() + (next ? 1 : count - 1)) % count);
     return true;
@@ -230,6 +234,19 @@ void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &
 void TStringGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+// The open editor passes Ctrl+Tab on to the grid, since a line edit has no use for it.
+bool TStringGrid::leavesTable(const QKeyEvent *event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (!tab || !event->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    if (QLineEdit *editor = cellEditor())
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const bool next = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
+    QTableView::focusNextPrevChild(next);
+    return true;
 }
 
 QLineEdit *TStringGrid::startEditing(EditorStart start)

@@ -54,6 +54,8 @@ private:
     enum class EditorStart { TextSelected, CaretAtEnd };
 
     QLineEdit *startEditing(EditorStart start);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous control, also with the editor open.
+    bool leavesTable(const QKeyEvent *event);
     void setCurrentCell(int col);
     QPersistentModelIndex currentCellUnder(const QMouseEvent *event) const;
 
