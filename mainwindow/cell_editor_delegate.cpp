@@ -1,10 +1,17 @@
 // The cell editor of a string grid.
 #include "cell_editor_delegate.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <limits>
+
+namespace {
+constexpr int paleTintAlpha = 64;
+constexpr int focusFrameWidth = 2;
+} // namespace
 
 CellEditorDelegate::CellEditorDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
@@ -62,3 +69,28 @@ bool CellEditorDelegate::eventFilter(QObject *object, QEvent *event)
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
+// A table without the focus shows its marked cells in a pale tint of the highlight; the
+// focused one shows them in the full highlight and frames its current cell.
+void CellEditorDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QWidget *view = option.widget;
+    const QWidget *focus = QApplication::focusWidget();
+    const bool focused = view && focus && (focus == view || view->isAncestorOf(focus));
+    QStyleOptionViewItem look(option);
+    if (!focused && look.state.testFlag(QStyle::State_Selected)) {
+        look.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QColor tint = option.palette.color(QPalette::Active, QPalette::Highlight);
+        tint.setAlpha(paleTintAlpha);
+        // The view has already laid the row's highlight under the cell.
+        painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+        painter->fillRect(option.rect, tint);
+    }
+    QStyledItemDelegate::paint(painter, look, index);
+    if (focused && option.state.testFlag(QStyle::State_HasFocus)) {
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::WindowText), focusFrameWidth));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+}

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -51,6 +52,7 @@ private slots:
     void tabOrder();
     void controlTabLeavesTables_data();
     void controlTabLeavesTables();
+    void currentCellShowsWhetherItsTableHasTheFocus();
     void solveShowsTheStartUpChain();
     void randomPresses_data();
     void randomPresses();
@@ -234,6 +236,33 @@ void MainWindowTest::controlTabLeavesTables()
     QVERIFY(!grid->cellEditor());
     if (editorOpen)
         QCOMPARE(grid->cell(0, 1), "7");
+}
+
+// The current cell of the focused table has the full highlight and a frame; without the focus
+// it shows only a pale tint.
+void MainWindowTest::currentCellShowsWhetherItsTableHasTheFocus()
+{
+    TStringGrid *grid = form->SG_Wimpelsorten;
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+    const QPoint fill(cell.right() - 6, cell.center().y());
+    const QPoint frame(cell.left() + 1, cell.center().y());
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+
+    // The style shades its highlight by a step or two.
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 8;
+    };
+    QVERIFY(grid->hasFocus());
+    QImage focused = grid->viewport()->grab().toImage();
+    QVERIFY2(near(focused.pixelColor(fill), highlight), qPrintable(focused.pixelColor(fill).name()));
+    QCOMPARE(focused.pixelColor(frame), grid->palette().color(QPalette::Active, QPalette::WindowText));
+
+    form->SpE_Anzahl->setFocus();
+    QImage unfocused = grid->viewport()->grab().toImage();
+    const QColor tint = unfocused.pixelColor(fill);
+    QVERIFY2(!near(tint, highlight), qPrintable(tint.name()));
+    QVERIFY2(tint != grid->palette().color(QPalette::Base), qPrintable(tint.name()));
+    QVERIFY(tint.lightness() > highlight.lightness());
 }
 
 void MainWindowTest::solveShowsTheStartUpChain()
