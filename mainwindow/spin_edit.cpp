@@ -53,6 +53,8 @@ TSpinEdit::TSpinEdit(QWidget *parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
     setTextMargins(0, 0, buttonWidth, 0);
+    up->setAccessibleName(QStringLiteral("Anzahl erhöhen"));
+    down->setAccessibleName(QStringLiteral("Anzahl verringern"));
 }
 
 std::string TSpinEdit::fieldText() const { return text().toStdString(); }
