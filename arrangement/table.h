@@ -7,6 +7,8 @@
 
 namespace wimpel {
 
+// The interfaces are copied only as part of a whole table: through a base reference a copy
+// would slice.
 class StringGrid {
 public:
     virtual ~StringGrid() = default;
@@ -17,6 +19,11 @@ public:
     virtual void setCell(int col, int row, const std::string &text) = 0;
     // A count below 1 shows one column; rows and fixed rows stay as they are.
     virtual void setColCount(std::int32_t count) = 0;
+
+protected:
+    StringGrid() = default;
+    StringGrid(const StringGrid &) = default;
+    StringGrid &operator=(const StringGrid &) = default;
 };
 
 class CountField {
@@ -25,6 +32,11 @@ public:
 
     // The text that the field shows at this moment, as UTF-8.
     virtual std::string fieldText() const = 0;
+
+protected:
+    CountField() = default;
+    CountField(const CountField &) = default;
+    CountField &operator=(const CountField &) = default;
 };
 
 } // namespace wimpel

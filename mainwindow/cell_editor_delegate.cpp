@@ -1,10 +1,17 @@
 // The cell editor of a string grid.
 #include "mainwindow/cell_editor_delegate.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <limits>
+
+namespace {
+constexpr int paleTintAlpha = 64;
+constexpr int focusFrameWidth = 2;
+} // namespace
 
 CellEditorDelegate::CellEditorDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
@@ -46,15 +53,44 @@ void CellEditorDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
 bool CellEditorDelegate::eventFilter(QObject *object, QEvent *event)
 {
     // Shift+Tab mostly arrives as Backtab, which the base class sends back; as Tab with Shift
-    // it would go forward.
+    // it would go forward. With Ctrl, Tab goes on to the grid, which leaves the table.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && key->modifiers().testFlag(Qt::ControlModifier))
+            return false;
         if (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier)) {
-            auto *editor = static_cast<QWidget *>(object);
-            emit commitData(editor);
-            emit closeEditor(editor, EditPreviousItem);
+            auto *widget = static_cast<QWidget *>(object);
+            emit commitData(widget);
+            emit closeEditor(widget, EditPreviousItem);
             return true;
         }
     }
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+// A table without the focus shows its marked cells in a pale tint of the highlight; the
+// focused one shows them in the full highlight and frames its current cell.
+void CellEditorDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QWidget *view = option.widget;
+    const QWidget *focus = QApplication::focusWidget();
+    const bool focused = view && focus && (focus == view || view->isAncestorOf(focus));
+    QStyleOptionViewItem look(option);
+    if (!focused && look.state.testFlag(QStyle::State_Selected)) {
+        look.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QColor tint = option.palette.color(QPalette::Active, QPalette::Highlight);
+        tint.setAlpha(paleTintAlpha);
+        // The view has already laid the row's highlight under the cell.
+        painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+        painter->fillRect(option.rect, tint);
+    }
+    QStyledItemDelegate::paint(painter, look, index);
+    if (focused && option.state.testFlag(QStyle::State_HasFocus)) {
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::WindowText), focusFrameWidth));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 }

@@ -1,5 +1,5 @@
-// The cell editor of a string grid: a line edit without a length limit whose every change
-// reaches the cell at once.
+// The cells of a string grid: their look with and without the focus, and their editor, a
+// line edit without a length limit whose every change reaches the cell at once.
 #pragma once
 
 #include <QPointer>
@@ -20,6 +20,7 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -47,10 +48,13 @@ bool isStepKey(const QKeyEvent &event)
 } // namespace
 
 TSpinEdit::TSpinEdit(QWidget *parent)
-    : QLineEdit(parent), up(addStepButton(Qt::UpArrow, 1)), down(addStepButton(Qt::DownArrow, -1))
+    : QLineEdit(parent), up(addStepButton(Qt::UpArrow, 1)), down(addStepButton(Qt::DownArrow, -1)),
+      bell([] { QApplication::beep(); })
 {
     setMaxLength(std::numeric_limits<int>::max());
     setTextMargins(0, 0, buttonWidth, 0);
+    up->setAccessibleName(QStringLiteral("Anzahl erhöhen"));
+    down->setAccessibleName(QStringLiteral("Anzahl verringern"));
 }
 
 std::string TSpinEdit::fieldText() const { return text().toStdString(); }
@@ -58,6 +62,8 @@ std::string TSpinEdit::fieldText() const { return text().toStdString(); }
 std::int32_t TSpinEdit::value() const { return wimpel::countFieldValue(*this); }
 
 void TSpinEdit::setValue(std::int32_t value) { setText(QString::fromStdString(wimpel::IntToStr(value))); }
+
+void TSpinEdit::setBell(std::function<void()> ring) { bell = std::move(ring); }
 
 QToolButton *TSpinEdit::upButton() const { return up; }
 
@@ -81,7 +87,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     const bool refused = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
         || (typesText(*event) && !std::all_of(text.begin(), text.end(), isAccepted));
     if (refused) {
-        QApplication::beep();
+        bell();
         event->accept();
         return;
     }

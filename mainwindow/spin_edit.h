@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 class QToolButton;
 
 class TSpinEdit : public QLineEdit, public wimpel::CountField {
@@ -17,6 +19,9 @@ public:
     std::string fieldText() const override;
     std::int32_t value() const;
     void setValue(std::int32_t value);
+
+    // What a refused key sounds: the application's beep, or what a test listens with.
+    void setBell(std::function<void()> ring);
 
     // The step buttons, for tests that press them.
     QToolButton *upButton() const;
@@ -36,4 +41,5 @@ private:
 
     QToolButton *up;
     QToolButton *down;
+    std::function<void()> bell;
 };

@@ -3,6 +3,7 @@
 #include "mainwindow/string_grid.h"
 
 #include "mainwindow/cell_editor_delegate.h"
+#include "mainwindow/grid_accessibility_events.h"
 #include "mainwindow/string_grid_model.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,7 @@ TStringGrid::TStringGrid(QWidget *parent)
 {
     setModel(cells);
     setItemDelegate(delegate);
+    new GridAccessibilityEvents(this, cells);
 
     // A sunken border two pixels wide, whatever the style draws for its own frames.
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
@@ -45,6 +47,8 @@ TStringGrid::TStringGrid(QWidget *parent)
     setSelectionMode(ContiguousSelection);
     // The grid opens its editor itself, on the keys and clicks of a grid.
     setEditTriggers(NoEditTriggers);
+    // Tab and Shift+Tab reach focusNextPrevChild below, which alone decides where they go;
+    // with tab-key navigation the view would also move its current cell on them by itself.
     setTabKeyNavigation(false);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
@@ -82,9 +86,8 @@ void TStringGrid::setCell(int col, int row, const std::string &text)
 
 void TStringGrid::setColCount(std::int32_t count)
 {
+    // The selection model moves a current cell beyond the new count to the last one left.
     cells->setShownColumns(count);
-    if (!currentIndex().isValid())
-        setCurrentCell(0);
 }
 
 int TStringGrid::colCount() const
@@ -96,8 +99,8 @@ void TStringGrid::setDefaultColWidth(int width)
 {
     QHeaderView *header = horizontalHeader();
     header->setDefaultSectionSize(width + gridLineWidth);
-    for (int col = 0; col < header->count(); ++col)
-        header->resizeSection(col, width + gridLineWidth);
+    for (int section = 0; section < header->count(); ++section)
+        header->resizeSection(section, width + gridLineWidth);
 }
 
 void TStringGrid::setColWidth(int col, int width)
@@ -130,7 +133,7 @@ void TStringGrid::setHorizontalScrollBarShown(bool on)
 
 int TStringGrid::col() const
 {
-    return currentIndex().isValid() ? currentIndex().column() : 0;
+    return currentIndex().column();
 }
 
 int TStringGrid::row() const
@@ -145,6 +148,8 @@ QLineEdit *TStringGrid::cellEditor() const
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    if (leavesTable(event))
+        return;
     // An open editor passes on the keys it does not use; they must not open it again.
     if (editing && state() != EditingState) {
         switch (event->key()) {
@@ -180,7 +185,7 @@ void TStringGrid::inputMethodEvent(QInputMethodEvent *event)
 bool TStringGrid::focusNextPrevChild(bool next)
 {
     if (!tabs)
-        return QAbstractScrollArea::focusNextPrevChild(next);
+        return QTableView::focusNextPrevChild(next);
     const int count = colCount();
     setCurrentCell((col() + (next ? 1 : count - 1)) % count);
     return true;
@@ -215,6 +220,32 @@ void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
     QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
     if (moves)
         focusNextPrevChild(next);
+}
+
+// QTableView's own versions only add accessibility events that number the cells its way
+// (corner, headers, then cells); GridAccessibilityEvents sends them numbered as our
+// accessible table numbers its children.
+void TStringGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+}
+
+void TStringGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+// The open editor passes Ctrl+Tab on to the grid, since a line edit has no use for it.
+bool TStringGrid::leavesTable(const QKeyEvent *event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (!tab || !event->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    if (QLineEdit *editor = cellEditor())
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const bool next = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
+    QTableView::focusNextPrevChild(next);
+    return true;
 }
 
 QLineEdit *TStringGrid::startEditing(EditorStart start)

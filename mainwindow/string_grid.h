@@ -47,11 +47,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
     enum class EditorStart { TextSelected, CaretAtEnd };
 
     QLineEdit *startEditing(EditorStart start);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous control, also with the editor open.
+    bool leavesTable(const QKeyEvent *event);
     void setCurrentCell(int col);
     QPersistentModelIndex currentCellUnder(const QMouseEvent *event) const;
 

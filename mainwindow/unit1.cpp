@@ -2,6 +2,7 @@
 // commands, which delegate to the arrangement core.
 #include "mainwindow/unit1.h"
 
+#include "mainwindow/accessible_factory.h"
 #include "mainwindow/error_report.h"
 #include "mainwindow/random_stock/random_stock.h"
 #include "arrangement/solve_command.h"
@@ -51,6 +52,7 @@ QPushButton *TForm1::addButton(const QString &name, const QString &caption, cons
 
 TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
 {
+    installAccessibleInterfaces();
     setWindowTitle(QStringLiteral("Form1"));
     setFont(windowFont());
     setFrameShape(QFrame::NoFrame);
@@ -73,9 +75,11 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     SG_Wimpelsorten->setEditing(true);
     SG_Wimpelsorten->setTabs(true);
     SG_Wimpelsorten->setHorizontalScrollBarShown(false);
+    SG_Wimpelsorten->setAccessibleName(QStringLiteral("Wimpelsorten"));
 
     SpE_Anzahl = addControl<TSpinEdit>(QStringLiteral("SpE_Anzahl"), QRect(240, 35, 121, 22));
     SpE_Anzahl->setValue(10);
+    Label1->setBuddy(SpE_Anzahl);
 
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Lösung"), QRect(224, 136, 75, 25));
 
@@ -83,6 +87,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     SG_Loesung->setColCount(100);
     SG_Loesung->setDefaultColWidth(30);
     SG_Loesung->setHorizontalScrollBarShown(true);
+    SG_Loesung->setAccessibleName(QStringLiteral("Lösung"));
 
     Button2 = addButton(QStringLiteral("Button2"), QStringLiteral("Zufall"), QRect(752, 64, 81, 49));
 

@@ -14,9 +14,14 @@ fail() {
     exit 1
 }
 
-# Whether the process has its own handler for SIGTERM (signal 15: bit 14 of SigCgt).
+# Whether process $1 runs executable $2 and has its own handler for SIGTERM (signal 15: bit
+# 14 of SigCgt). Until it has exec'd the program, $! is the forked shell, which catches
+# SIGTERM itself and would end with 143; the executable is read first, so the mask read
+# after it is the program's.
 catches_sigterm() {
-    local mask
+    local executable mask
+    executable=$(readlink "/proc/$1/exe" 2>/dev/null) || return 1
+    [ "$executable" = "$2" ] || return 1
     mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
     [ -n "$mask" ] && (((16#$mask >> 14) & 1))
 }
@@ -56,7 +61,8 @@ sigterm-in-error-box)
     ;;
 sigterm-at-start)
     # As soon as the handler is in place, long before the window exists.
-    until catches_sigterm "$pid"; do
+    executable=$(readlink -f "$program")
+    until catches_sigterm "$pid" "$executable"; do
         kill -0 "$pid" 2>/dev/null || fail "the program ended before it caught SIGTERM"
         sleep 0.001
     done

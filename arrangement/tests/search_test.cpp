@@ -88,24 +88,50 @@ TEST(Search, StartUpStockGivesItsKnownChain)
     EXPECT_EQ(model.searchCalls, 173);
 }
 
-TEST(Search, ChainBeyondTheLastPositionIsNotWritten)
+// A search that must not start: it returns from its one call with nothing found, Folge as
+// it was and the stock restored.
+struct RefusedStart {
+    std::vector<std::int32_t> counts;
+    std::int32_t tiefe;
+};
+
+void PrintTo(const RefusedStart &c, std::ostream *out)
 {
-    // 501 pennants have a chain, but Folge holds 500 positions.
-    StockModel model = makeStock({251, 250}, 2);
-    TErgebnis ergebnis;
-    model.Suche(ergebnis.Folge, 1, ergebnis);
-    EXPECT_FALSE(ergebnis.Gefunden);
-    EXPECT_TRUE(model.chainExists());
+    *out << testing::PrintToString(c.counts) << " Tiefe " << c.tiefe;
 }
 
-TEST(Search, PositionBeyondTheLastIsNeverTouched)
+class RefusedStartTest : public testing::TestWithParam<RefusedStart> {};
+
+TEST_P(RefusedStartTest, OneCallWritesNothing)
 {
-    // A stock far below zero passes the length check; the position itself must stop it.
-    StockModel model = makeStock({1, -201}, 2);
+    const auto &[counts, tiefe] = GetParam();
+    StockModel model = makeStock(counts, static_cast<std::int32_t>(counts.size()));
+    const KindCounts before = model.Bestand;
     TErgebnis ergebnis;
-    model.Suche(ergebnis.Folge, PositionCount + 100, ergebnis);
+    ergebnis.Folge.values.fill(7);
+    const KindSequence untouched = ergebnis.Folge;
+
+    model.Suche(ergebnis.Folge, tiefe, ergebnis);
+
     EXPECT_FALSE(ergebnis.Gefunden);
+    EXPECT_EQ(ergebnis.Folge, untouched);
+    EXPECT_EQ(model.Bestand, before);
     EXPECT_EQ(model.searchCalls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, RefusedStartTest, testing::Values(
+    // 501 pennants have a chain, but Folge holds 500 positions.
+    RefusedStart{{251, 250}, 1},
+    // A stock far below zero passes the length check; the position itself must stop it.
+    RefusedStart{{1, -201}, PositionCount + 100},
+    // Positions count from 1: a stock with a chain is not searched from 0 or below.
+    RefusedStart{{2, 1}, 0},
+    RefusedStart{{2, 1}, -1},
+    RefusedStart{{2, 1}, std::numeric_limits<std::int32_t>::min()}));
+
+TEST(Search, ChainBeyondTheLastPositionExists)
+{
+    EXPECT_TRUE(makeStock({251, 250}, 2).chainExists());
 }
 
 } // namespace

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <type_traits>
 
 namespace wimpel {
 namespace {
+
+// A table is copied whole, never through the interface, where the copy would slice.
+static_assert(!std::is_copy_assignable_v<StringGrid> && !std::is_copy_assignable_v<CountField>);
+static_assert(std::is_copy_assignable_v<MemoryGrid> && std::is_copy_constructible_v<MemoryGrid>);
 
 // The window's two tables and count field as plain in-memory objects, solution table as
 // the window creates it: 100 empty columns.
@@ -197,6 +202,15 @@ TEST(SolveCommand, ChainBeyondFiveHundredPositionsIsReportedWithoutSearch)
     } catch (const ETooManyPennants &error) {
         EXPECT_EQ(error.message(), "Zu viele Wimpel: eine Kette hat höchstens 500 Plätze");
     }
+    EXPECT_EQ(window.solutionTable, untouched);
+    EXPECT_EQ(window.model.searchCalls, 0);
+}
+
+TEST(SolveCommand, StockBeyondFiveHundredPositionsWithoutChainIsNotSearched)
+{
+    Window window({"252", "249"}, "2");
+    const MemoryGrid untouched = window.solutionTable;
+    window.solve();
     EXPECT_EQ(window.solutionTable, untouched);
     EXPECT_EQ(window.model.searchCalls, 0);
 }

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -48,6 +50,9 @@ private slots:
     void resizingOnlyBringsScrollBars();
     void tabOrder_data();
     void tabOrder();
+    void controlTabLeavesTables_data();
+    void controlTabLeavesTables();
+    void currentCellShowsWhetherItsTableHasTheFocus();
     void solveShowsTheStartUpChain();
     void randomPresses_data();
     void randomPresses();
@@ -191,6 +196,73 @@ void MainWindowTest::tabOrder()
     for (int step = 0; step < 25; ++step)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
     QCOMPARE(QApplication::focusWidget(), form->SG_Wimpelsorten);
+}
+
+void MainWindowTest::controlTabLeavesTables_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("editorOpen");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("reached");
+    QTest::newRow("stock table, forward") << "SG_Wimpelsorten" << false << false << "SpE_Anzahl";
+    QTest::newRow("stock table, backward") << "SG_Wimpelsorten" << false << true << "Button2";
+    QTest::newRow("stock editor, forward") << "SG_Wimpelsorten" << true << false << "SpE_Anzahl";
+    QTest::newRow("stock editor, backward") << "SG_Wimpelsorten" << true << true << "Button2";
+    QTest::newRow("solution table, forward") << "SG_Loesung" << false << false << "Button2";
+    QTest::newRow("solution table, backward") << "SG_Loesung" << false << true << "Button1";
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab reach the next and previous control in the tab order, where
+// Tab alone stays in the stock table; a typed count stays in its cell.
+void MainWindowTest::controlTabLeavesTables()
+{
+    QFETCH(QString, table);
+    QFETCH(bool, editorOpen);
+    QFETCH(bool, backwards);
+    QFETCH(QString, reached);
+
+    auto *grid = form->findChild<TStringGrid *>(table);
+    grid->setFocus(Qt::TabFocusReason);
+    QWidget *target = grid;
+    if (editorOpen) {
+        QTest::keyClick(grid, Qt::Key_7);
+        QVERIFY(grid->cellEditor());
+        target = grid->cellEditor();
+    }
+    const Qt::Key key = backwards ? Qt::Key_Backtab : Qt::Key_Tab;
+    const auto modifiers = backwards ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    QTest::keyClick(target, key, modifiers);
+    QCOMPARE(QApplication::focusWidget()->objectName(), reached);
+    QVERIFY(!grid->cellEditor());
+    if (editorOpen)
+        QCOMPARE(grid->cell(0, 1), "7");
+}
+
+// The current cell of the focused table has the full highlight and a frame; without the focus
+// it shows only a pale tint.
+void MainWindowTest::currentCellShowsWhetherItsTableHasTheFocus()
+{
+    TStringGrid *grid = form->SG_Wimpelsorten;
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+    const QPoint fill(cell.right() - 6, cell.center().y());
+    const QPoint frame(cell.left() + 1, cell.center().y());
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+
+    // The style shades its highlight by a step or two.
+    const auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 8;
+    };
+    QVERIFY(grid->hasFocus());
+    QImage focused = grid->viewport()->grab().toImage();
+    QVERIFY2(near(focused.pixelColor(fill), highlight), qPrintable(focused.pixelColor(fill).name()));
+    QCOMPARE(focused.pixelColor(frame), grid->palette().color(QPalette::Active, QPalette::WindowText));
+
+    form->SpE_Anzahl->setFocus();
+    QImage unfocused = grid->viewport()->grab().toImage();
+    const QColor tint = unfocused.pixelColor(fill);
+    QVERIFY2(!near(tint, highlight), qPrintable(tint.name()));
+    QVERIFY2(tint != grid->palette().color(QPalette::Base), qPrintable(tint.name()));
+    QVERIFY(tint.lightness() > highlight.lightness());
 }
 
 void MainWindowTest::solveShowsTheStartUpChain()

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -27,6 +28,7 @@ private slots:
     void buttonStepsOnRelease_data();
     void buttonStepsOnRelease();
     void heldButtonRepeats();
+    void repeatWaitsBeforeStepping();
     void repeatStopsOffTheButton();
     void keyboardEntry_data();
     void keyboardEntry();
@@ -37,6 +39,7 @@ private:
     QLineEdit *before = nullptr;
     TSpinEdit *field = nullptr;
     QLineEdit *after = nullptr;
+    int rings = 0; // of the field's bell
 };
 
 void SpinEditTest::initTestCase()
@@ -47,6 +50,7 @@ void SpinEditTest::initTestCase()
     before = new QLineEdit(&window);
     before->setGeometry(10, 35, 100, 22);
     field = new TSpinEdit(&window);
+    field->setBell([this] { ++rings; });
     field->setGeometry(240, 35, 121, 22);
     after = new QLineEdit(&window);
     after->setGeometry(10, 80, 100, 22);
@@ -58,6 +62,7 @@ void SpinEditTest::init()
 {
     field->setFocus();
     field->setText("12");
+    rings = 0;
 }
 
 void SpinEditTest::typing_data()
@@ -107,6 +112,7 @@ void SpinEditTest::typing()
     QFETCH(QString, expected);
     events.simulate(field);
     QCOMPARE(field->text(), expected);
+    QCOMPARE(rings, 0);
 }
 
 void SpinEditTest::refusedKey_data()
@@ -130,7 +136,7 @@ void SpinEditTest::refusedKey_data()
     QTest::newRow("enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r";
 }
 
-// A refused key changes neither text nor selection and reaches nothing else.
+// A refused key beeps once and changes neither text nor selection, and reaches nothing else.
 void SpinEditTest::refusedKey()
 {
     QFETCH(int, key);
@@ -142,6 +148,7 @@ void SpinEditTest::refusedKey()
     QVERIFY(press.isAccepted());
     QCOMPARE(field->text(), "12");
     QCOMPARE(field->selectedText(), "12");
+    QCOMPARE(rings, 1);
 }
 
 // An input method would hand over composed text past the key filter.
@@ -176,6 +183,7 @@ void SpinEditTest::paste()
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field->fieldText(), text.toStdString());
     QCOMPARE(field->value(), value);
+    QCOMPARE(rings, 0);
 }
 
 void SpinEditTest::stepKey_data()
@@ -203,6 +211,7 @@ void SpinEditTest::stepKey()
     field->setText(start);
     QTest::keyClick(field, Qt::Key(key));
     QCOMPARE(field->text(), expected);
+    QCOMPARE(rings, 0);
 }
 
 void SpinEditTest::buttonStepsOnRelease_data()
@@ -244,6 +253,25 @@ void SpinEditTest::heldButtonRepeats()
     QVERIFY2(steps >= 3, qPrintable(field->text()));
     QTest::qWait(250);
     QCOMPARE(field->value(), steps);
+}
+
+// Held, the button first waits 400 ms, then 100 ms between steps. A busy machine can only
+// delay a timer, and the toolkit fires one up to a twentieth early, so only floors are
+// checked: for the first repeat one above the toolkit's own 300 ms.
+void SpinEditTest::repeatWaitsBeforeStepping()
+{
+    field->setValue(0);
+    QList<qint64> steps; // ms after the press
+    QElapsedTimer held;
+    const auto stepped = connect(field, &QLineEdit::textChanged, this, [&] { steps.append(held.elapsed()); });
+    held.start();
+    QTest::mousePress(field->upButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(steps.size() >= 3, 10000);
+    QTest::mouseRelease(field->upButton(), Qt::LeftButton);
+    disconnect(stepped);
+    QVERIFY2(steps.front() >= 350, qPrintable(QString::number(steps.front())));
+    for (qsizetype i = 1; i < steps.size() - 1; ++i) // the last step is the release's
+        QVERIFY2(steps[i] - steps[i - 1] >= 80, qPrintable(QString::number(steps[i] - steps[i - 1])));
 }
 
 void SpinEditTest::repeatStopsOffTheButton()

@@ -1,5 +1,7 @@
-// The string grid: its cell storage, the stock table's keys and editing, the read-only
-// solution table, and that both tables show what their sizes promise.
+// The string grid: its cell storage, the stock table's keys, clicks and editing, the current
+// cell and column widths, the read-only solution table, and that both tables show what
+// their sizes promise.
+#include "testing/model_check.h"
 #include "mainwindow/string_grid.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@ struct Harness {
     QWidget window;
     TStringGrid *grid = new TStringGrid(&window);
     QLineEdit *other = new QLineEdit(&window);
+    Harness() { checkModel(*grid); }
 };
 
 std::unique_ptr<Harness> stockTable()
@@ -125,6 +128,15 @@ private slots:
     void stockMovesAlongRowOne_data();
     void stockMovesAlongRowOne();
     void stockClicks();
+    void stockChordsAreShortcuts_data();
+    void stockChordsAreShortcuts();
+    void stockOnlyPlainClickOpensCurrentCell_data();
+    void stockOnlyPlainClickOpensCurrentCell();
+    void doubleClick_data();
+    void doubleClick();
+    void currentCellStaysOnShownColumns_data();
+    void currentCellStaysOnShownColumns();
+    void keepsAColumnWidthOfItsOwn();
 
     void solutionIsReadOnly_data();
     void solutionIsReadOnly();
@@ -137,6 +149,7 @@ private slots:
 void StringGridTest::keepsTextsBeyondColumnCount()
 {
     TStringGrid grid;
+    checkModel(grid);
     grid.setColCount(3);
     grid.setCell(7, 0, "8");
     grid.setCell(7, 1, "x");
@@ -177,6 +190,7 @@ void StringGridTest::returnsAnyTextUnchanged()
     QFETCH(QByteArray, text);
     const std::string bytes = text.toStdString();
     TStringGrid grid;
+    checkModel(grid);
     grid.setColCount(2);
     for (const int col : {1, 600}) {
         for (const int row : {0, 1}) {
@@ -189,6 +203,7 @@ void StringGridTest::returnsAnyTextUnchanged()
 void StringGridTest::notifiesBulkWritesOnce()
 {
     TStringGrid grid;
+    checkModel(grid);
     grid.setColCount(100);
     QSignalSpy cells(grid.model(), &QAbstractItemModel::dataChanged);
     QSignalSpy header(grid.model(), &QAbstractItemModel::headerDataChanged);
@@ -378,6 +393,148 @@ void StringGridTest::stockClicks()
     QCOMPARE(grid.col(), 8);
     QCOMPARE(selection().size(), 4);
     QVERIFY(!grid.cellEditor());
+}
+
+void StringGridTest::stockChordsAreShortcuts_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<bool>("types");
+    QTest::newRow("Alt+letter") << Qt::KeyboardModifiers(Qt::AltModifier) << "a" << false;
+    QTest::newRow("Alt+digit") << Qt::KeyboardModifiers(Qt::AltModifier) << "7" << false;
+    QTest::newRow("Ctrl+letter") << Qt::KeyboardModifiers(Qt::ControlModifier) << "a" << false;
+    QTest::newRow("Ctrl+Shift+letter") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << "A"
+                                       << false;
+    QTest::newRow("Alt+Shift+letter") << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << "A" << false;
+    // Some platforms report AltGr as both.
+    QTest::newRow("Ctrl+Alt (AltGr)") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << "@" << true;
+}
+
+// Ctrl or Alt alone with a key is a shortcut, even where the platform gives the key's text.
+void StringGridTest::stockChordsAreShortcuts()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, keyText);
+    QFETCH(bool, types);
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    press(Qt::Key_Right);
+
+    press(Qt::Key_unknown, modifiers, keyText);
+    QCOMPARE(grid.cellEditor() != nullptr, types);
+    QCOMPARE(grid.cell(1, 1), types ? keyText.toStdString() : "12");
+    QCOMPARE(grid.col(), 1);
+}
+
+void StringGridTest::stockOnlyPlainClickOpensCurrentCell_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << true;
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << false;
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << false;
+    QTest::newRow("Shift+left") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+left") << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+}
+
+// A click on the current cell opens its editor only with the left button and no modifier.
+void StringGridTest::stockOnlyPlainClickOpensCurrentCell()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, opens);
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, 3));
+    QVERIFY(!grid.cellEditor());
+
+    QTest::mouseClick(grid.viewport(), button, modifiers, cellCentre(grid, 3));
+    QCOMPARE(grid.cellEditor() != nullptr, opens);
+    QCOMPARE(grid.col(), 3);
+    QCOMPARE(grid.cell(3, 1), "12");
+}
+
+void StringGridTest::doubleClick_data()
+{
+    QTest::addColumn<bool>("stock");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("stock table") << true << true;
+    QTest::newRow("solution table") << false << false;
+}
+
+// A double-click is a click that makes the cell current and a second one that opens it.
+// Sent to the window, it arrives as the platform delivers one: press, release, press with
+// the double-click, release.
+void StringGridTest::doubleClick()
+{
+    QFETCH(bool, stock);
+    QFETCH(bool, opens);
+    auto harness = stock ? stockTable() : solutionTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+
+    const QPoint cell = grid.viewport()->mapTo(&harness->window, cellCentre(grid, 4));
+    QTest::mouseDClick(harness->window.windowHandle(), Qt::LeftButton, {}, cell);
+    QCOMPARE(grid.col(), 4);
+    QCOMPARE(grid.cellEditor() != nullptr, opens);
+    if (opens)
+        QCOMPARE(grid.cellEditor()->selectedText(), "12");
+}
+
+void StringGridTest::currentCellStaysOnShownColumns_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("beyond the new count") << 7 << 3 << 2;
+    QTest::newRow("on the new count") << 3 << 3 << 2;
+    QTest::newRow("on the new last column") << 2 << 3 << 2;
+    QTest::newRow("inside") << 1 << 3 << 1;
+    QTest::newRow("none left but column 0") << 7 << 0 << 0;
+}
+
+// When the column count drops below the current cell, the last column shown becomes
+// current, and typing goes there.
+void StringGridTest::currentCellStaysOnShownColumns()
+{
+    QFETCH(int, current);
+    QFETCH(int, count);
+    QFETCH(int, expected);
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    for (int step = 0; step < current; ++step)
+        press(Qt::Key_Right);
+
+    grid.setColCount(count);
+    QVERIFY(grid.currentIndex().isValid());
+    QCOMPARE(grid.currentIndex().column(), expected);
+    QCOMPARE(grid.col(), expected);
+    press(Qt::Key_5, Qt::NoModifier, "5");
+    QCOMPARE(grid.cell(expected, 1), "5");
+}
+
+// A column set to a width of its own keeps it while the grid grows and is written to.
+void StringGridTest::keepsAColumnWidthOfItsOwn()
+{
+    TStringGrid grid;
+    grid.setColCount(5);
+    grid.setDefaultColWidth(30);
+    grid.setColWidth(2, 50);
+    grid.setColCount(200);
+    for (int col = 0; col < 200; ++col)
+        grid.setCell(col, 1, std::to_string(col));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(grid.colWidth(2), 50);
+    QCOMPARE(grid.colWidth(1), 30);
+    QCOMPARE(grid.colWidth(199), 30);
+    const auto cellRect = [&grid](int col) { return grid.visualRect(grid.model()->index(0, col)); };
+    QCOMPARE(cellRect(2).width(), 50);
+    QCOMPARE(cellRect(3).left(), 31 + 31 + 51);
 }
 
 void StringGridTest::solutionIsReadOnly_data()

@@ -1,0 +1,45 @@
+// The factory of the window's accessible interfaces: the window as a frame, the string grids,
+// their cell editors and the count field. Qt asks it before its own, most derived class first.
+#include "mainwindow/accessible_factory.h"
+
+#include "mainwindow/accessible_cell_editor.h"
+#include "mainwindow/accessible_grid.h"
+#include "mainwindow/accessible_spin_edit.h"
+#include "mainwindow/spin_edit.h"
+#include "mainwindow/string_grid.h"
+#include "mainwindow/unit1.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The cell editor lives in the grid's viewport.
+TStringGrid *gridOfEditor(QObject *object)
+{
+    auto *editor = qobject_cast<QLineEdit *>(object);
+    QWidget *viewport = editor ? editor->parentWidget() : nullptr;
+    auto *grid = viewport ? qobject_cast<TStringGrid *>(viewport->parentWidget()) : nullptr;
+    return grid && grid->viewport() == viewport ? grid : nullptr;
+}
+
+QAccessibleInterface *windowInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(TForm1::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<TForm1 *>(object), QAccessible::Window);
+    if (className == QLatin1StringView(TStringGrid::staticMetaObject.className()))
+        return new AccessibleGrid(static_cast<TStringGrid *>(object));
+    if (className == QLatin1StringView(TSpinEdit::staticMetaObject.className()))
+        return new AccessibleSpinEdit(static_cast<TSpinEdit *>(object));
+    if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
+        if (TStringGrid *grid = gridOfEditor(object))
+            return new AccessibleCellEditor(static_cast<QLineEdit *>(object), grid);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    // Qt keeps each factory once, however often it is installed.
+    QAccessible::installFactory(windowInterface);
+}

@@ -1,0 +1,4 @@
+// Installs the window's own accessible interfaces in place of Qt's for its controls.
+#pragma once
+
+void installAccessibleInterfaces();
