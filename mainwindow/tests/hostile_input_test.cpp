@@ -2,6 +2,7 @@
 // characters, format directives, counts at the ends of the 32-bit range and stocks at the
 // 500-position limit. Every press of "Lösung" ends with a result or a clear message.
 #include "testing/answer_box.h"
+#include "testing/plain_search.h"
 #include "testing/row_texts.h"
 #include "mainwindow/spin_edit.h"
 #include "mainwindow/string_grid.h"
@@ -15,13 +16,13 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 namespace {
 
-constexpr int unchanged = -1; // the solution table keeps the 100 columns it was created with
 constexpr qsizetype megabyte = 1 << 20;
+const QString highest = QStringLiteral("2147483647");
+const QString lowest = QStringLiteral("-2147483648");
 constexpr QChar zeroWidthSpace{0x200B};
 constexpr QChar ellipsis{0x2026};
 
@@ -32,9 +33,19 @@ bool typeable(const QString &text)
     return text.size() < 100 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u' ' && c <= u'~'; });
 }
 
-QString invalid(const QString &text)
+// The least chain of fifty pennants of each of the ten kinds, by the plain search.
+QStringList leastChainOfFiftyEach()
 {
-    return "'" + text + "' is not a valid integer value.";
+    wimpel::StockModel model;
+    model.Bestand.values.fill(50);
+    model.Anzahl = 10;
+    wimpel::PlainSearch search{model, 1'000'000};
+    wimpel::TErgebnis ergebnis;
+    search.Suche(ergebnis.Folge, 1, ergebnis);
+    QStringList kinds;
+    for (int position = 1; ergebnis.Gefunden && position <= 500; ++position)
+        kinds << QString::number(ergebnis.Folge[position]);
+    return kinds;
 }
 
 // The box may shorten a long text in its middle and add invisible break opportunities; all
@@ -58,21 +69,32 @@ private slots:
     void init();
     void cleanup();
 
-    void solveOnHostileInput_data();
-    void solveOnHostileInput();
+    void solveRejectsText_data();
+    void solveRejectsText();
+    void solveRejectsTooManyPennants_data();
+    void solveRejectsTooManyPennants();
+    void solveFindsNoChain_data();
+    void solveFindsNoChain();
+    void solveShowsChain_data();
+    void solveShowsChain();
     void countFieldStopsAtTheLimits_data();
     void countFieldStopsAtTheLimits();
 
 private:
     void enterCell(int col, const QString &text);
     void enterCountField(const QString &text);
+    // Every stock cell (those not listed emptied) and the count field, typed or pasted.
+    void enterStock(QStringList stock, const QString &count);
     // Into the focused line edit, replacing its whole text.
     static void replaceText(QLineEdit *edit, const QString &text);
     // Clicks "Lösung"; what the box that the click opened showed, if one did.
     SeenBox solve();
     QStringList stockTexts() const;
     QStringList solutionRow(int row) const;
-    void verifyChain(const QStringList &stock) const;
+    static void verifyBox(const SeenBox &box, const QString &message);
+    // The solution table as the window created it: 100 empty columns.
+    void verifySolutionUnchanged() const;
+    void verifyInputKept(QStringList stock, const QString &count) const;
 
     std::unique_ptr<TForm1> form;
 };
@@ -135,119 +157,148 @@ QStringList HostileInputTest::solutionRow(int row) const
     return rowTexts(*form->SG_Loesung, row, form->SG_Loesung->colCount());
 }
 
-// Positions numbered from 1, no two equal neighbours, no kind more often than its count.
-void HostileInputTest::verifyChain(const QStringList &stock) const
+void HostileInputTest::enterStock(QStringList stock, const QString &count)
 {
-    const QStringList positions = solutionRow(0);
-    const QStringList kinds = solutionRow(1);
-    std::array<int, 11> used{};
-    for (qsizetype i = 0; i < kinds.size(); ++i) {
-        QCOMPARE(positions[i], QString::number(i + 1));
-        const int kind = kinds[i].toInt();
-        QVERIFY2(kind >= 1 && kind <= 10, qPrintable(kinds[i]));
-        QVERIFY(i == 0 || kinds[i - 1] != kinds[i]);
-        QVERIFY(++used[kind] <= stock[kind - 1].toInt());
-    }
-}
-
-void HostileInputTest::solveOnHostileInput_data()
-{
-    QTest::addColumn<QStringList>("stock"); // cells not listed are emptied
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("message");   // empty: no box
-    QTest::addColumn<int>("colCount");      // of the solution table afterwards
-    QTest::addColumn<QStringList>("kinds"); // row 1 of the solution table, where listed
-
-    const QString big(megabyte, u'7');
-    const QString tooMany = QStringLiteral("Zu viele Wimpel: eine Kette hat höchstens 500 Plätze.");
-    const QString highest = QStringLiteral("2147483647");
-    const QString lowest = QStringLiteral("-2147483648");
-    const QStringList chainOfThree{"1", "2", "1"};
-    auto invalidThird = [](const QString &text) { return QStringList{"2", "1", text, "4"}; };
-
-    QTest::newRow("1 MB in a cell") << invalidThird(big) << "10" << invalid(big) << unchanged << QStringList{};
-    QTest::newRow("1 MB in the count field") << QStringList{"2", "1"} << big << "" << 1 << QStringList{""};
-    QTest::newRow("control characters") << invalidThird("\x01\x02\x1b[0m\x7f") << "10"
-                                        << invalid("\x01\x02\x1b[0m\x7f") << unchanged << QStringList{};
-    QTest::newRow("tab") << invalidThird("\t5") << "10" << invalid("\t5") << unchanged << QStringList{};
-    QTest::newRow("line break") << invalidThird("3\n4") << "10" << invalid("3\n4") << unchanged << QStringList{};
-    const QString nul = QString::fromUtf8("4\0" "2", 3);
-    QTest::newRow("NUL") << invalidThird(nul) << "10" << invalid(nul) << unchanged << QStringList{};
-    QTest::newRow("right-to-left override") << invalidThird(u"\u202E12\u202C"_qs) << "10"
-                                            << invalid(u"\u202E12\u202C"_qs) << unchanged << QStringList{};
-    QTest::newRow("Hebrew") << invalidThird(u"\u05E9\u05DC\u05D5\u05DD 3"_qs) << "10"
-                            << invalid(u"\u05E9\u05DC\u05D5\u05DD 3"_qs) << unchanged << QStringList{};
-    QTest::newRow("Arabic-Indic digits") << invalidThird(u"\u0661\u0662"_qs) << "10" << invalid(u"\u0661\u0662"_qs)
-                                         << unchanged << QStringList{};
-    QTest::newRow("combining accent") << invalidThird(u"3\u0301"_qs) << "10" << invalid(u"3\u0301"_qs) << unchanged
-                                      << QStringList{};
-    QTest::newRow("format directives") << invalidThird("%s%n%x") << "10" << invalid("%s%n%x") << unchanged
-                                       << QStringList{};
-    QTest::newRow("braces") << invalidThird("{}") << "10" << invalid("{}") << unchanged << QStringList{};
-    QTest::newRow("markup") << invalidThird("<b>1</b>") << "10" << invalid("<b>1</b>") << unchanged
-                            << QStringList{};
-    QTest::newRow("just beyond the range") << invalidThird("2147483648") << "10" << invalid("2147483648")
-                                           << unchanged << QStringList{};
-
-    QTest::newRow("highest counts in three cells") << QStringList{highest, highest, highest} << "3" << tooMany
-                                                   << unchanged << QStringList{};
-    QTest::newRow("lowest counts in three cells") << QStringList{lowest, lowest, lowest, "1"} << "4" << ""
-                                                  << unchanged << QStringList{};
-    QTest::newRow("highest and lowest summing below zero")
-        << QStringList{highest, lowest, highest, lowest} << "4" << "" << unchanged << QStringList{};
-    QTest::newRow("highest and lowest summing to zero")
-        << QStringList{highest, "-2147483647", "1", "-1"} << "4" << "" << 1 << QStringList{""};
-
-    QTest::newRow("count field highest") << QStringList{"2", "1"} << highest << "" << 3 << chainOfThree;
-    QTest::newRow("count field lowest") << QStringList{"2", "1"} << lowest << "" << 1 << QStringList{""};
-    QTest::newRow("count field beyond the range") << QStringList{"2", "1"} << "2147483648" << "" << 1
-                                                  << QStringList{""};
-
-    QStringList fifties(10, "50");
-    QTest::newRow("500 pennants") << fifties << "10" << "" << 500 << QStringList{};
-    fifties[0] = "51";
-    QTest::newRow("501 pennants") << fifties << "10" << tooMany << unchanged << QStringList{};
-}
-
-void HostileInputTest::solveOnHostileInput()
-{
-    QFETCH(QStringList, stock);
-    QFETCH(QString, count);
-    QFETCH(QString, message);
-    QFETCH(int, colCount);
-    QFETCH(QStringList, kinds);
-
     stock.resize(10);
     for (int col = 0; col < 10; ++col)
         enterCell(col, stock[col]);
     enterCountField(count);
-    QCOMPARE(stockTexts(), stock);
-    QCOMPARE(form->SpE_Anzahl->text(), count);
+    verifyInputKept(stock, count);
+}
 
-    const SeenBox box = solve();
-    if (message.isEmpty()) {
-        QVERIFY2(!box.shown, qPrintable(box.text.left(200)));
-    } else {
-        QVERIFY(box.shown);
-        QVERIFY2(showsMessage(box.text, message), qPrintable(box.text.left(200)));
-        QCOMPARE(box.format, Qt::PlainText);
-        // Qt places a dialog by its own rectangle; the frame around it is the window system's.
-        QVERIFY(box.screen.contains(box.geometry));
-    }
+void HostileInputTest::verifyBox(const SeenBox &box, const QString &message)
+{
+    QVERIFY(box.shown);
+    QVERIFY2(showsMessage(box.text, message), qPrintable(box.text.left(200)));
+    QCOMPARE(box.format, Qt::PlainText);
+    // Qt places a dialog by its own rectangle; the frame around it is the window system's.
+    QVERIFY(box.screen.contains(box.geometry));
+}
 
-    if (colCount == unchanged) {
-        QCOMPARE(form->SG_Loesung->colCount(), 100);
-        QCOMPARE(solutionRow(1).join(QString()), QString());
-    } else {
-        QCOMPARE(form->SG_Loesung->colCount(), colCount);
-        if (!kinds.isEmpty())
-            QCOMPARE(solutionRow(1), kinds);
-        if (colCount > 1)
-            verifyChain(stock);
-    }
+void HostileInputTest::verifySolutionUnchanged() const
+{
+    QCOMPARE(form->SG_Loesung->colCount(), 100);
+    QCOMPARE(solutionRow(0).join(QString()), QString());
+    QCOMPARE(solutionRow(1).join(QString()), QString());
+}
+
+void HostileInputTest::verifyInputKept(QStringList stock, const QString &count) const
+{
+    stock.resize(10);
     QCOMPARE(stockTexts(), stock);
     QCOMPARE(form->SpE_Anzahl->text(), count);
     QVERIFY(form->isVisible());
+}
+
+void HostileInputTest::solveRejectsText_data()
+{
+    QTest::addColumn<QString>("text"); // in the cell of kind 3, between valid counts
+
+    QTest::newRow("1 MB") << QString(megabyte, u'7');
+    QTest::newRow("control characters") << "\x01\x02\x1b[0m\x7f";
+    QTest::newRow("tab") << "\t5";
+    QTest::newRow("line break") << "3\n4";
+    QTest::newRow("NUL") << QString::fromUtf8("4\0" "2", 3);
+    QTest::newRow("right-to-left override") << u"\u202E12\u202C"_qs;
+    QTest::newRow("Hebrew") << u"\u05E9\u05DC\u05D5\u05DD 3"_qs;
+    QTest::newRow("Arabic-Indic digits") << u"\u0661\u0662"_qs;
+    QTest::newRow("combining accent") << u"3\u0301"_qs;
+    QTest::newRow("format directives") << "%s%n%x";
+    QTest::newRow("braces") << "{}";
+    QTest::newRow("markup") << "<b>1</b>";
+    QTest::newRow("just beyond the range") << "2147483648";
+}
+
+void HostileInputTest::solveRejectsText()
+{
+    QFETCH(QString, text);
+    const QStringList stock{"2", "1", text, "4"};
+    enterStock(stock, "10");
+
+    verifyBox(solve(), "'" + text + "' is not a valid integer value.");
+    verifySolutionUnchanged();
+    verifyInputKept(stock, "10");
+}
+
+void HostileInputTest::solveRejectsTooManyPennants_data()
+{
+    QTest::addColumn<QStringList>("stock");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("highest counts in three cells") << QStringList{highest, highest, highest} << "3";
+    QStringList fifties(10, "50");
+    fifties[0] = "51";
+    QTest::newRow("501 pennants") << fifties << "10";
+}
+
+void HostileInputTest::solveRejectsTooManyPennants()
+{
+    QFETCH(QStringList, stock);
+    QFETCH(QString, count);
+    enterStock(stock, count);
+
+    verifyBox(solve(), QStringLiteral("Zu viele Wimpel: eine Kette hat höchstens 500 Plätze."));
+    verifySolutionUnchanged();
+    verifyInputKept(stock, count);
+}
+
+void HostileInputTest::solveFindsNoChain_data()
+{
+    QTest::addColumn<QStringList>("stock");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("lowest counts in three cells") << QStringList{lowest, lowest, lowest, "1"} << "4";
+    QTest::newRow("highest and lowest summing below zero") << QStringList{highest, lowest, highest, lowest} << "4";
+}
+
+void HostileInputTest::solveFindsNoChain()
+{
+    QFETCH(QStringList, stock);
+    QFETCH(QString, count);
+    enterStock(stock, count);
+
+    const SeenBox box = solve();
+    QVERIFY2(!box.shown, qPrintable(box.text.left(200)));
+    verifySolutionUnchanged();
+    verifyInputKept(stock, count);
+}
+
+void HostileInputTest::solveShowsChain_data()
+{
+    QTest::addColumn<QStringList>("stock");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QStringList>("kinds"); // row 1 of the solution table, one text per column shown
+
+    const QStringList stockOfThree{"2", "1"};
+    const QStringList chainOfThree{"1", "2", "1"};
+    const QStringList emptyChain{""}; // one column shown, nothing written into it
+    QTest::newRow("1 MB in the count field") << stockOfThree << QString(megabyte, u'7') << emptyChain;
+    QTest::newRow("highest and lowest summing to zero")
+        << QStringList{highest, "-2147483647", "1", "-1"} << "4" << emptyChain;
+    QTest::newRow("count field highest") << stockOfThree << highest << chainOfThree;
+    QTest::newRow("count field lowest") << stockOfThree << lowest << emptyChain;
+    QTest::newRow("count field beyond the range") << stockOfThree << "2147483648" << emptyChain;
+    QTest::newRow("500 pennants") << QStringList(10, "50") << "10" << leastChainOfFiftyEach();
+}
+
+void HostileInputTest::solveShowsChain()
+{
+    QFETCH(QStringList, stock);
+    QFETCH(QString, count);
+    QFETCH(QStringList, kinds);
+    enterStock(stock, count);
+
+    const SeenBox box = solve();
+    QVERIFY2(!box.shown, qPrintable(box.text.left(200)));
+    QCOMPARE(form->SG_Loesung->colCount(), kinds.size());
+    QCOMPARE(solutionRow(1), kinds);
+    if (kinds != QStringList{""}) {
+        QStringList positions;
+        for (qsizetype position = 1; position <= kinds.size(); ++position)
+            positions << QString::number(position);
+        QCOMPARE(solutionRow(0), positions);
+    }
+    verifyInputKept(stock, count);
 }
 
 void HostileInputTest::countFieldStopsAtTheLimits_data()
