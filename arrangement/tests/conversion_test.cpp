@@ -6,64 +6,58 @@
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <optional>
 
 namespace wimpel {
 namespace {
 
-struct ConversionCase {
+struct AcceptedCase {
     std::string text;
-    std::optional<std::int32_t> value; // nothing: the text fails
+    std::int32_t value;
 };
+void PrintTo(const AcceptedCase &c, std::ostream *out) { *out << testing::PrintToString(c.text); }
 
-void PrintTo(const ConversionCase &c, std::ostream *out) { *out << testing::PrintToString(c.text); }
+class AcceptedTextTest : public testing::TestWithParam<AcceptedCase> {};
 
-class ConversionTest : public testing::TestWithParam<ConversionCase> {};
-
-TEST_P(ConversionTest, ConvertsOrRejects)
+TEST_P(AcceptedTextTest, ConvertsToItsValue)
 {
     const auto &[text, value] = GetParam();
-    if (value) {
-        EXPECT_EQ(StrToInt(text), *value) << "text: [" << text << "]";
-    } else {
-        try {
-            StrToInt(text);
-            ADD_FAILURE() << "accepted: [" << text << "]";
-        } catch (const EConvertError &error) {
-            EXPECT_EQ(error.message(), "'" + text + "' is not a valid integer value");
-        }
+    EXPECT_EQ(StrToInt(text), value) << "text: [" << text << "]";
+}
+
+constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(Texts, AcceptedTextTest, testing::Values(
+    AcceptedCase{"7", 7}, AcceptedCase{"007", 7}, AcceptedCase{"+7", 7},
+    AcceptedCase{" 7", 7}, AcceptedCase{"   7", 7},
+    AcceptedCase{"0", 0}, AcceptedCase{"-0", 0}, AcceptedCase{"+0", 0}, AcceptedCase{"00", 0},
+    AcceptedCase{"-5", -5},
+    AcceptedCase{"$A", 10}, AcceptedCase{"$a", 10}, AcceptedCase{"xA", 10},
+    AcceptedCase{"XA", 10}, AcceptedCase{"0xA", 10}, AcceptedCase{"0X0a", 10},
+    AcceptedCase{" $A", 10}, AcceptedCase{"$ff", 255}, AcceptedCase{"0xff", 255}, AcceptedCase{"x0f", 15},
+    AcceptedCase{"$FFFFFFFF", -1}, AcceptedCase{"$80000000", lowest}, AcceptedCase{"$000000000FFFFFFFF", -1},
+    AcceptedCase{"2147483647", 2147483647}, AcceptedCase{"-2147483648", lowest},
+    AcceptedCase{"00000000002147483647", 2147483647}));
+
+class RejectedTextTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(RejectedTextTest, RaisesTheConversionErrorQuotingTheText)
+{
+    const std::string &text = GetParam();
+    try {
+        StrToInt(text);
+        ADD_FAILURE() << "accepted: [" << text << "]";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.message(), "'" + text + "' is not a valid integer value");
     }
 }
 
-const std::optional<std::int32_t> fails;
-
-INSTANTIATE_TEST_SUITE_P(Texts, ConversionTest, testing::Values(
-    ConversionCase{"7", 7}, ConversionCase{"007", 7}, ConversionCase{"+7", 7},
-    ConversionCase{" 7", 7}, ConversionCase{"   7", 7},
-    ConversionCase{"7 ", fails}, ConversionCase{" ", fails}, ConversionCase{"   ", fails},
-    ConversionCase{"", fails}, ConversionCase{"\t7", fails},
-    ConversionCase{"0", 0}, ConversionCase{"-0", 0}, ConversionCase{"+0", 0}, ConversionCase{"00", 0},
-    ConversionCase{"-5", -5},
-    ConversionCase{"- 5", fails}, ConversionCase{"+", fails}, ConversionCase{"-", fails},
-    ConversionCase{"--5", fails}, ConversionCase{"+-5", fails},
-    ConversionCase{"1.5", fails}, ConversionCase{"1,5", fails}, ConversionCase{"12a", fails},
-    ConversionCase{"abc", fails}, ConversionCase{"x", fails}, ConversionCase{"X", fails},
-    ConversionCase{"$A", 10}, ConversionCase{"$a", 10}, ConversionCase{"xA", 10},
-    ConversionCase{"XA", 10}, ConversionCase{"0xA", 10}, ConversionCase{"0X0a", 10},
-    ConversionCase{" $A", 10}, ConversionCase{"$ff", 255}, ConversionCase{"0xff", 255},
-    ConversionCase{"x0f", 15},
-    ConversionCase{"$", fails}, ConversionCase{"0x", fails}, ConversionCase{"$G", fails},
-    ConversionCase{"$ 1", fails}, ConversionCase{"$1 ", fails}, ConversionCase{"$$1", fails},
-    ConversionCase{"-$1", fails}, ConversionCase{"-0x1", fails}, ConversionCase{"-xA", fails},
-    ConversionCase{"+$1", fails},
-    ConversionCase{"$FFFFFFFF", -1}, ConversionCase{"$80000000", std::numeric_limits<std::int32_t>::min()},
-    ConversionCase{"$000000000FFFFFFFF", -1}, ConversionCase{"$100000000", fails},
-    ConversionCase{"2147483647", 2147483647}, ConversionCase{"2147483648", fails},
-    ConversionCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-    ConversionCase{"-2147483649", fails}, ConversionCase{"99999999999", fails},
-    ConversionCase{"00000000002147483647", 2147483647},
-    ConversionCase{"%s%n%d", fails}, ConversionCase{"%", fails},
-    ConversionCase{std::string("1\0", 2), fails}));
+INSTANTIATE_TEST_SUITE_P(Texts, RejectedTextTest, testing::Values(
+    "7 ", " ", "   ", "", "\t7",
+    "- 5", "+", "-", "--5", "+-5",
+    "1.5", "1,5", "12a", "abc", "x", "X",
+    "$", "0x", "$G", "$ 1", "$1 ", "$$1", "-$1", "-0x1", "-xA", "+$1",
+    "$100000000", "2147483648", "-2147483649", "99999999999",
+    "%s%n%d", "%", std::string("1\0", 2)));
 
 TEST(IntToStr, GivesPlainDecimalDigits)
 {

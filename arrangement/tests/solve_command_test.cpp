@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <type_traits>
 
 namespace wimpel {
@@ -40,62 +39,73 @@ struct Window {
 
 using Texts = std::vector<std::string>;
 
-struct SolveCase {
+struct ChainCase {
     std::vector<std::string> stock;
     std::string count;
-    std::optional<std::vector<std::string>> kinds; // nothing: the solution table stays
+    Texts kinds; // row 1 of the solution table, one text per column shown
 };
+void PrintTo(const ChainCase &c, std::ostream *out) { *out << testing::PrintToString(c.stock) << " count " << c.count; }
 
-void PrintTo(const SolveCase &c, std::ostream *out) { *out << testing::PrintToString(c.stock) << " count " << c.count; }
+class ChainShownTest : public testing::TestWithParam<ChainCase> {};
 
-class SolveTest : public testing::TestWithParam<SolveCase> {};
-
-TEST_P(SolveTest, ShowsTheChainOrLeavesTheTable)
+TEST_P(ChainShownTest, ShowsPositionsAndKinds)
 {
     const auto &[stock, count, kinds] = GetParam();
+    Window window(stock, count);
+    const MemoryGrid stockBefore = window.stockTable;
+    window.solve();
+
+    EXPECT_EQ(window.stockTable, stockBefore);
+    EXPECT_EQ(window.row(1), kinds);
+    Texts positions;
+    for (std::size_t p = 1; p <= kinds.size(); ++p)
+        positions.push_back(kinds == Texts{""} ? "" : std::to_string(p));
+    EXPECT_EQ(window.row(0), positions);
+}
+
+// The empty chain writes no cell: the one column left keeps its empty texts.
+const Texts emptyChain{""};
+
+INSTANTIATE_TEST_SUITE_P(Stocks, ChainShownTest, testing::Values(
+    ChainCase{{"2", "1"}, "2", Texts{"1", "2", "1"}},
+    ChainCase{{"2", "1", "1"}, "3", Texts{"1", "2", "1", "3"}},
+    ChainCase{{"1", "1", "5"}, "2", Texts{"1", "2"}},
+    ChainCase{{"", "3", "", "2"}, "4", Texts{"2", "4", "2", "4", "2"}},
+    ChainCase{{"2", "-1"}, "2", Texts{"1"}},
+    ChainCase{{"$2", "x1"}, "2", Texts{"1", "2", "1"}},
+    ChainCase{{" 2", "+1"}, "2", Texts{"1", "2", "1"}},
+    ChainCase{{"2", "1"}, "0", emptyChain},
+    ChainCase{{"2", "1"}, "-4", emptyChain},
+    ChainCase{{"2", "1"}, "", emptyChain},
+    ChainCase{{"2", "1"}, "-", emptyChain},
+    ChainCase{{"2", "1"}, "1,5", emptyChain},
+    ChainCase{{"", "0"}, "2", emptyChain}));
+
+struct NoChainCase {
+    std::vector<std::string> stock;
+    std::string count;
+};
+void PrintTo(const NoChainCase &c, std::ostream *out) { *out << testing::PrintToString(c.stock) << " count " << c.count; }
+
+class NoChainTest : public testing::TestWithParam<NoChainCase> {};
+
+TEST_P(NoChainTest, LeavesBothTablesAlone)
+{
+    const auto &[stock, count] = GetParam();
     Window window(stock, count);
     const MemoryGrid stockBefore = window.stockTable;
     const MemoryGrid untouched = window.solutionTable;
     window.solve();
 
     EXPECT_EQ(window.stockTable, stockBefore);
-    if (!kinds) {
-        EXPECT_EQ(window.solutionTable, untouched);
-        return;
-    }
-    if (kinds->empty()) {
-        // The empty chain writes no cell: the one column left keeps its empty texts.
-        EXPECT_EQ(window.row(0), Texts{""});
-        EXPECT_EQ(window.row(1), Texts{""});
-        return;
-    }
-    EXPECT_EQ(window.row(1), *kinds);
-    std::vector<std::string> positions;
-    for (std::size_t p = 1; p <= kinds->size(); ++p)
-        positions.push_back(std::to_string(p));
-    EXPECT_EQ(window.row(0), positions);
+    EXPECT_EQ(window.solutionTable, untouched);
 }
 
-const std::optional<Texts> unchanged;
-
-INSTANTIATE_TEST_SUITE_P(Stocks, SolveTest, testing::Values(
-    SolveCase{{"2", "1"}, "2", Texts{"1", "2", "1"}},
-    SolveCase{{"2", "1", "1"}, "3", Texts{"1", "2", "1", "3"}},
-    SolveCase{{"3", "1"}, "2", unchanged},
-    SolveCase{{"1", "1", "5"}, "2", Texts{"1", "2"}},
-    SolveCase{{"", "3", "", "2"}, "4", Texts{"2", "4", "2", "4", "2"}},
-    SolveCase{{"2", "-1"}, "2", Texts{"1"}},
-    SolveCase{{"1", "-2"}, "2", unchanged},
-    SolveCase{{"$2", "x1"}, "2", Texts{"1", "2", "1"}},
-    SolveCase{{" 2", "+1"}, "2", Texts{"1", "2", "1"}},
-    SolveCase{{"2", "1"}, "0", Texts{}},
-    SolveCase{{"2", "1"}, "-4", Texts{}},
-    SolveCase{{"2", "1"}, "", Texts{}},
-    SolveCase{{"2", "1"}, "-", Texts{}},
-    SolveCase{{"2", "1"}, "1,5", Texts{}},
-    SolveCase{{"", "0"}, "2", Texts{}},
+INSTANTIATE_TEST_SUITE_P(Stocks, NoChainTest, testing::Values(
+    NoChainCase{{"3", "1"}, "2"},
+    NoChainCase{{"1", "-2"}, "2"},
     // 501 pennants without a chain are no error.
-    SolveCase{{"252", "249"}, "2", unchanged}));
+    NoChainCase{{"252", "249"}, "2"}));
 
 TEST(SolveCommand, FiveHundredPennantsFillEveryPosition)
 {
