@@ -1,6 +1,7 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
 #include "mainicon.xpm"
 #include "signal_closer.h"
+#include "standard_streams.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 int main(int, char *argv[])
 {
+    openClosedStandardStreams();
     SignalCloser::installHandlers();
     // The program takes no command line: Qt sees only the started file's name, so its own
     // options are ignored like every other argument.
