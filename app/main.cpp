@@ -1,17 +1,28 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
 #include "mainicon.xpm"
+#include "runtime_folder.h"
 #include "signal_closer.h"
 #include "standard_streams.h"
+#include "start_environment.h"
 #include "unit1.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+
 int main(int, char *argv[])
 {
     openClosedStandardStreams();
     SignalCloser::installHandlers();
+    if (!displayNamed()) {
+        std::fputs(noDisplayMessage, stderr);
+        return 1; // a start that failed is the one exit that is no success
+    }
+    keepSessionBusUnstarted();
+    const StandInRuntimeFolder runtimeFolder;
+
     // The program takes no command line: Qt sees only the started file's name, so its own
     // options are ignored like every other argument.
     char fallbackName[] = "wimpel";
