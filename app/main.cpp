@@ -1,4 +1,5 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
+#include "error_report.h"
 #include "mainicon.xpm"
 #include "runtime_folder.h"
 #include "signal_closer.h"
@@ -23,10 +24,12 @@ int main(int, char *argv[])
     keepSessionBusUnstarted();
     const StandInRuntimeFolder runtimeFolder;
 
-    // The program takes no command line: Qt sees only the started file's name, so its own
-    // options are ignored like every other argument.
-    char fallbackName[] = "wimpel";
-    char *qtArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
+    // The program takes no command line: Qt sees only the application title, so its own
+    // options are ignored like every other argument. Qt names the application after its
+    // first argument and shows that name in place of an empty window title, so the title
+    // itself, empty or not, is what it gets.
+    QByteArray title = applicationTitle(QString::fromLocal8Bit(argv[0] ? argv[0] : "")).toLocal8Bit();
+    char *qtArgv[] = {title.data(), nullptr};
     int qtArgc = 1;
     QApplication application(qtArgc, qtArgv);
     application.setWindowIcon(QIcon(QPixmap(MAINICON)));

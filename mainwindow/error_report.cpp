@@ -88,11 +88,16 @@ QString reportText(const QString &message)
     return !message.isEmpty() && message.back().unicode() > u'.' ? message + u'.' : message;
 }
 
+QString literalWindowTitle(const QString &title)
+{
+    return QString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 void reportException(QWidget *parent, const std::string &message)
 {
     const QString text = reportText(QString::fromUtf8(message.data(), qsizetype(message.size())));
-    QMessageBox box(QMessageBox::Critical, applicationTitle(QCoreApplication::arguments().value(0)), QString(),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, literalWindowTitle(applicationTitle(QCoreApplication::arguments().value(0))),
+                    QString(), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const int maxRunWidth = screen ? screen->availableGeometry().width() / 2 : 400;

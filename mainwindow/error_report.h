@@ -20,6 +20,10 @@ QString applicationTitle(const QString &startedFile);
 // code is higher than that of the full stop.
 QString reportText(const QString &message);
 
+// The title as a window title that Qt shows literally: Qt takes "[*]" for its
+// modified-marker placeholder, and "[*][*]" for a literal "[*]".
+QString literalWindowTitle(const QString &title);
+
 // Shows the box for a UTF-8 message and returns when the user has closed it. A text too
 // long for the screen is shortened in the middle in the box only.
 void reportException(QWidget *parent, const std::string &message);

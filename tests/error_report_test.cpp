@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <stdexcept>
@@ -24,6 +25,8 @@ private slots:
     void initTestCase();
     void applicationTitle_data();
     void applicationTitle();
+    void literalWindowTitle_data();
+    void literalWindowTitle();
     void reportText_data();
     void reportText();
     void box_data();
@@ -67,6 +70,30 @@ void ErrorReportTest::applicationTitle()
     QFETCH(QString, startedFile);
     QFETCH(QString, title);
     QCOMPARE(::applicationTitle(startedFile), title);
+}
+
+void ErrorReportTest::literalWindowTitle_data()
+{
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("placeholder inside") << "Foo[*]bar";
+    QTest::newRow("placeholder alone") << "[*]";
+    QTest::newRow("two placeholders") << "[*][*]";
+    QTest::newRow("three placeholders") << "[*][*][*]";
+    QTest::newRow("placeholders apart") << "a[*]b[*]c";
+    QTest::newRow("nested brackets") << "[[*]*]";
+    QTest::newRow("no placeholder") << "wimpel";
+}
+
+// What the window system is given as the title is the title itself.
+void ErrorReportTest::literalWindowTitle()
+{
+    QFETCH(QString, title);
+    QWidget widget;
+    widget.setWindowTitle(::literalWindowTitle(title));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCOMPARE(widget.windowHandle()->title(), title);
 }
 
 void ErrorReportTest::reportText_data()
