@@ -1,13 +1,13 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
 #include "error_report.h"
 #include "mainicon.xpm"
+#include "reporting_application.h"
 #include "runtime_folder.h"
 #include "signal_closer.h"
 #include "standard_streams.h"
 #include "start_environment.h"
 #include "unit1.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
@@ -31,7 +31,7 @@ int main(int, char *argv[])
     QByteArray title = applicationTitle(QString::fromLocal8Bit(argv[0] ? argv[0] : "")).toLocal8Bit();
     char *qtArgv[] = {title.data(), nullptr};
     int qtArgc = 1;
-    QApplication application(qtArgc, qtArgv);
+    ReportingApplication application(qtArgc, qtArgv);
     application.setWindowIcon(QIcon(QPixmap(MAINICON)));
 
     TForm1 form;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <exception>
+#include <new>
 #include <string>
 
 class QWidget;
@@ -34,6 +35,8 @@ template <typename Body> void runReported(QWidget *parent, Body &&body)
 {
     try {
         body();
+    } catch (const std::bad_alloc &) {
+        reportException(parent, "Out of memory"); // short enough to need no allocation
     } catch (const wimpel::Exception &error) {
         reportException(parent, error.message()); // what() would stop at a NUL
     } catch (const std::exception &error) {
