@@ -191,14 +191,24 @@ void ErrorReportTest::hugeMessageFits_data()
     QTest::newRow("words") << QByteArray("word ").repeated(1 << 18);
     QTest::newRow("lines") << QByteArray("7\n").repeated(1 << 19);
     QTest::newRow("two-byte characters") << QByteArray("ü").repeated(1 << 19);
+    QTest::newRow("500 tabs") << QByteArray(500, '\t');
+    QTest::newRow("tabs between digits") << QByteArray("7\t").repeated(300);
+    QTest::newRow("tabs and line breaks") << QByteArray("\t\n").repeated(300);
+    QTest::newRow("wide characters") << QByteArray("字").repeated(3000);
+    QTest::newRow("wide words") << QByteArray("WWWWWWWW ").repeated(400);
+    QTest::newRow("narrow characters") << QByteArray("il.").repeated(5000);
+    QTest::newRow("combining marks") << QByteArray("e\xcc\x81").repeated(5000);
+    QTest::newRow("characters beyond 16 bits") << QByteArray("\xf0\x9d\x90\x80").repeated(3000);
 }
 
-// The box shows the message's head and tail within the screen.
+// The box, its OK button included, stands within the screen and shows the message's head
+// and tail.
 void ErrorReportTest::hugeMessageFits()
 {
     QFETCH(QByteArray, message);
     const SeenBox seen = answerBox([&] { reportException(&window, message.toStdString()); });
     QVERIFY(seen.screen.contains(seen.frame));
+    QVERIFY(seen.screen.contains(seen.okButton));
     const QString full = ::reportText(QString::fromUtf8(message));
     const QString shown = withoutBreakHints(seen.text);
     QVERIFY(shown.size() < 1000);
