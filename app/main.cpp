@@ -1,21 +1,37 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
+#include "mainwindow/error_report.h"
 #include "app/mainicon.xpm"
+#include "mainwindow/reporting_application.h"
+#include "app/runtime_folder.h"
 #include "app/signal_closer.h"
+#include "app/standard_streams.h"
+#include "app/start_environment.h"
 #include "mainwindow/unit1.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+
 int main(int, char *argv[])
 {
+    openClosedStandardStreams();
     SignalCloser::installHandlers();
-    // The program takes no command line: Qt sees only the started file's name, so its own
-    // options are ignored like every other argument.
-    char fallbackName[] = "wimpel";
-    char *qtArgv[] = {argv[0] ? argv[0] : fallbackName, nullptr};
+    if (!displayNamed()) {
+        std::fputs(noDisplayMessage, stderr);
+        return 1; // a start that failed is the one exit that is no success
+    }
+    keepSessionBusUnstarted();
+    const StandInRuntimeFolder runtimeFolder;
+
+    // The program takes no command line: Qt sees only the application title, so its own
+    // options are ignored like every other argument. Qt names the application after its
+    // first argument and shows that name in place of an empty window title, so the title
+    // itself, empty or not, is what it gets.
+    QByteArray title = applicationTitle(QString::fromLocal8Bit(argv[0] ? argv[0] : "")).toLocal8Bit();
+    char *qtArgv[] = {title.data(), nullptr};
     int qtArgc = 1;
-    QApplication application(qtArgc, qtArgv);
+    ReportingApplication application(qtArgc, qtArgv);
     application.setWindowIcon(QIcon(QPixmap(MAINICON)));
 
     TForm1 form;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <exception>
+#include <new>
 #include <string>
 
 class QWidget;
@@ -20,6 +21,10 @@ QString applicationTitle(const QString &startedFile);
 // code is higher than that of the full stop.
 QString reportText(const QString &message);
 
+// The title as a window title that Qt shows literally: Qt takes "[*]" for its
+// modified-marker placeholder, and "[*][*]" for a literal "[*]".
+QString literalWindowTitle(const QString &title);
+
 // Shows the box for a UTF-8 message and returns when the user has closed it. A text too
 // long for the screen is shortened in the middle in the box only.
 void reportException(QWidget *parent, const std::string &message);
@@ -30,6 +35,8 @@ template <typename Body> void runReported(QWidget *parent, Body &&body)
 {
     try {
         body();
+    } catch (const std::bad_alloc &) {
+        reportException(parent, "Out of memory"); // short enough to need no allocation
     } catch (const wimpel::Exception &error) {
         reportException(parent, error.message()); // what() would stop at a NUL
     } catch (const std::exception &error) {

@@ -19,6 +19,7 @@ struct SeenBox {
     Qt::TextFormat format = Qt::AutoText;
     QRect geometry; // the box's own rectangle, by which Qt places it
     QRect frame;
+    QRect okButton; // in global coordinates
     QRect screen; // the available geometry of the box's screen
 };
 
@@ -41,10 +42,12 @@ inline SeenBox answerBox(const std::function<void()> &action)
         seen.geometry = box->geometry();
         seen.frame = box->frameGeometry();
         seen.screen = box->screen()->availableGeometry();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+            seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
             ok->click();
-        else
+        } else {
             box->reject();
+        }
     });
     poll.start(10);
     action();

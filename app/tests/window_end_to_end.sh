@@ -2,7 +2,8 @@
 # Starts the built program on a virtual X display, checks where its window stands, closes it
 # in the way the case names and expects exit code 0.
 # Usage: window_end_to_end.sh CASE PROGRAM CLOSE-HELPER
-#   CASE: close-box | sigterm | sigint | sighup | sigterm-in-error-box | sigterm-at-start
+#   CASE: close-box | sigterm | sigint | sighup | sigterm-in-error-box | sigterm-at-start |
+#         stderr-closed | stdio-closed (started so, then closed by SIGTERM)
 set -euo pipefail
 case=$1
 program=$2
@@ -38,7 +39,11 @@ mapped_window() {
 }
 
 start_xvfb
-"$program" &
+case $case in
+stderr-closed) "$program" 2>&- & ;;
+stdio-closed) "$program" <&- >&- 2>&- & ;;
+*) "$program" & ;;
+esac
 pid=$!
 
 case $case in
@@ -48,6 +53,14 @@ close-box)
 sigterm | sigint | sighup)
     mapped_window >/dev/null
     kill "-${case#sig}" "$pid" # TERM, INT or HUP
+    ;;
+stderr-closed | stdio-closed)
+    # A warning written to a descriptor that the program took for its own would close it
+    # or hang it; the window has to stay.
+    mapped_window >/dev/null
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || fail "the window closed by itself"
+    kill -TERM "$pid"
     ;;
 sigterm-in-error-box)
     # The stock table has the focus at the first count: "x" replaces it, and "Lösung"

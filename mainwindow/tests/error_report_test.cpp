@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 #include <stdexcept>
@@ -24,6 +25,8 @@ private slots:
     void initTestCase();
     void applicationTitle_data();
     void applicationTitle();
+    void literalWindowTitle_data();
+    void literalWindowTitle();
     void reportText_data();
     void reportText();
     void box_data();
@@ -67,6 +70,30 @@ void ErrorReportTest::applicationTitle()
     QFETCH(QString, startedFile);
     QFETCH(QString, title);
     QCOMPARE(::applicationTitle(startedFile), title);
+}
+
+void ErrorReportTest::literalWindowTitle_data()
+{
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("placeholder inside") << "Foo[*]bar";
+    QTest::newRow("placeholder alone") << "[*]";
+    QTest::newRow("two placeholders") << "[*][*]";
+    QTest::newRow("three placeholders") << "[*][*][*]";
+    QTest::newRow("placeholders apart") << "a[*]b[*]c";
+    QTest::newRow("nested brackets") << "[[*]*]";
+    QTest::newRow("no placeholder") << "wimpel";
+}
+
+// What the window system is given as the title is the title itself.
+void ErrorReportTest::literalWindowTitle()
+{
+    QFETCH(QString, title);
+    QWidget widget;
+    widget.setWindowTitle(::literalWindowTitle(title));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCOMPARE(widget.windowHandle()->title(), title);
 }
 
 void ErrorReportTest::reportText_data()
@@ -164,14 +191,24 @@ void ErrorReportTest::hugeMessageFits_data()
     QTest::newRow("words") << QByteArray("word ").repeated(1 << 18);
     QTest::newRow("lines") << QByteArray("7\n").repeated(1 << 19);
     QTest::newRow("two-byte characters") << QByteArray("ü").repeated(1 << 19);
+    QTest::newRow("500 tabs") << QByteArray(500, '\t');
+    QTest::newRow("tabs between digits") << QByteArray("7\t").repeated(300);
+    QTest::newRow("tabs and line breaks") << QByteArray("\t\n").repeated(300);
+    QTest::newRow("wide characters") << QByteArray("字").repeated(3000);
+    QTest::newRow("wide words") << QByteArray("WWWWWWWW ").repeated(400);
+    QTest::newRow("narrow characters") << QByteArray("il.").repeated(5000);
+    QTest::newRow("combining marks") << QByteArray("e\xcc\x81").repeated(5000);
+    QTest::newRow("characters beyond 16 bits") << QByteArray("\xf0\x9d\x90\x80").repeated(3000);
 }
 
-// The box shows the message's head and tail within the screen.
+// The box, its OK button included, stands within the screen and shows the message's head
+// and tail.
 void ErrorReportTest::hugeMessageFits()
 {
     QFETCH(QByteArray, message);
     const SeenBox seen = answerBox([&] { reportException(&window, message.toStdString()); });
     QVERIFY(seen.screen.contains(seen.frame));
+    QVERIFY(seen.screen.contains(seen.okButton));
     const QString full = ::reportText(QString::fromUtf8(message));
     const QString shown = withoutBreakHints(seen.text);
     QVERIFY(shown.size() < 1000);

@@ -1,0 +1,43 @@
+// The display check and the session bus setting of the start routine.
+#include "app/start_environment.h"
+
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
+// libdbus's own fallback when no address is set: the bus socket in the runtime folder.
+bool runtimeBusSocketExists()
+{
+    const char *runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtimeFolder || !*runtimeFolder)
+        return false;
+    struct stat status = {};
+    return ::stat((std::string(runtimeFolder) + "/bus").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+} // namespace
+
+const char noDisplayMessage[] = "No display available: start the program in a desktop session, "
+                                "or name a display with DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).\n";
+
+bool displayNamed()
+{
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
+}
+
+void keepSessionBusUnstarted()
+{
+    // libdbus treats an empty address like a missing one and would start a bus for it.
+    if (isSet("DBUS_SESSION_BUS_ADDRESS") || runtimeBusSocketExists())
+        return;
+    // No transport has this name: libdbus refuses it without trying anything.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}

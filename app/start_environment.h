@@ -1,0 +1,16 @@
+// What the start routine checks and settles in the environment before Qt starts: a display
+// to show the window on, and no session bus started on the program's behalf.
+#pragma once
+
+// Whether a display is named at all: DISPLAY, WAYLAND_DISPLAY or a platform chosen with
+// QT_QPA_PLATFORM. Without one Qt would abort with a misleading message.
+bool displayNamed();
+
+// The line that says how to give the program a display.
+extern const char noDisplayMessage[];
+
+// With no session bus address, libdbus would start a bus of its own (dbus-launch) for the
+// accessibility bridge, which outlives the program and writes into the home folder. Where
+// no session bus exists, this names an address that fails at once, so accessibility
+// simply stays off; an existing bus is used as before.
+void keepSessionBusUnstarted();

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the built program under another file name, lets "Lösung" report a stock cell that
+# holds no integer and reads the error box's caption as the X server holds it.
+# Usage: error_box_caption.sh FILE-NAME CAPTION PROGRAM
+set -euo pipefail
+name=$1
+caption=$2
+program=$3
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+folder=$(mktemp -d)
+ln -s "$program" "$folder/$name"
+start_xvfb
+"$folder/$name" &
+pid=$!
+trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"; kill "$XVFB_PID" 2>/dev/null; true' EXIT
+
+window=$(wait_for_window Form1)
+[ -n "$window" ] || fail "no mapped window named Form1"
+xdotool windowfocus --sync "$window"
+xdotool type x
+xdotool mousemove --window "$window" 261 148 click 1
+box=
+for attempt in $(seq 100); do
+    box=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || fail "no error box"
+# xprop quotes a text but prints an empty one bare.
+shown=$(xprop -id "$box" -notype _NET_WM_NAME WM_NAME | sed 's/^\([A-Z_]*\) = "\(.*\)"$/\1 = \2/; s/ *$//')
+expected=$(printf '_NET_WM_NAME = %s\nWM_NAME = %s' "$caption" "$caption" | sed 's/ *$//')
+[ "$shown" = "$expected" ] || fail "caption shown: $shown"
+echo "caption \"$caption\" shown for $name"

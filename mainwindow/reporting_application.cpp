@@ -1,0 +1,13 @@
+// The application object with the default exception report around every event.
+#include "mainwindow/reporting_application.h"
+
+#include "mainwindow/error_report.h"
+
+ReportingApplication::ReportingApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool ReportingApplication::notify(QObject *receiver, QEvent *event)
+{
+    bool handled = false;
+    runReported(activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
