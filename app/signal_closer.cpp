@@ -51,7 +51,7 @@ void SignalCloser::closeWindow()
     while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
     }
     window->close();
-    // An open error box runs a loop of its own; quitting ends every loop of the thread,
-    // whichever windows are still open.
+    // An open error box runs a loop of its own. Closing the window ends a box shown over it,
+    // but not one reported while no window was active; quitting closes that one too.
     QCoreApplication::quit();
 }
