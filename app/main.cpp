@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+using namespace wimpel;
+
 int main(int, char *argv[])
 {
     openClosedStandardStreams();

@@ -7,6 +7,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace wimpel {
+
 StandInRuntimeFolder::StandInRuntimeFolder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
@@ -26,3 +28,5 @@ StandInRuntimeFolder::~StandInRuntimeFolder()
     if (!path.isEmpty())
         QDir().rmdir(path);
 }
+
+} // namespace wimpel

@@ -7,6 +7,9 @@
 // XDG_RUNTIME_DIR is unset, first creates $TMPDIR/runtime-$USER for that look. The program
 // stores nothing, so it removes that folder again at its end if it made it and left it
 // empty. Made before the application object, destroyed after it.
+
+namespace wimpel {
+
 class StandInRuntimeFolder {
 public:
     StandInRuntimeFolder();
@@ -17,3 +20,5 @@ public:
 private:
     QString path; // empty when there is nothing to remove
 };
+
+} // namespace wimpel

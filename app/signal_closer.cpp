@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace wimpel {
+
 namespace {
 
 int signalSockets[2] = {-1, -1}; // written by the handler, read by the event loop
@@ -55,3 +57,5 @@ void SignalCloser::closeWindow()
     // but not one reported while no window was active; quitting closes that one too.
     QCoreApplication::quit();
 }
+
+} // namespace wimpel

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace wimpel {
+
 class SignalCloser : public QObject {
     Q_OBJECT
 
@@ -24,3 +26,5 @@ private:
 
     QWidget *window;
 };
+
+} // namespace wimpel

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <unistd.h>
 
+namespace wimpel {
+
 void openClosedStandardStreams()
 {
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
@@ -19,3 +21,5 @@ void openClosedStandardStreams()
         }
     }
 }
+
+} // namespace wimpel

@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace wimpel {
+
 namespace {
 
 bool isSet(const char *name)
@@ -41,3 +43,5 @@ void keepSessionBusUnstarted()
     // No transport has this name: libdbus refuses it without trying anything.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
+
+} // namespace wimpel

@@ -4,6 +4,9 @@
 
 // Whether a display is named at all: DISPLAY, WAYLAND_DISPLAY or a platform chosen with
 // QT_QPA_PLATFORM. Without one Qt would abort with a misleading message.
+
+namespace wimpel {
+
 bool displayNamed();
 
 // The line that says how to give the program a display.
@@ -14,3 +17,5 @@ extern const char noDisplayMessage[];
 // no session bus exists, this names an address that fails at once, so accessibility
 // simply stays off; an existing bus is used as before.
 void keepSessionBusUnstarted();
+
+} // namespace wimpel

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace wimpel;
+
 namespace {
 
 void BM_WindowSolveFiftyOfEach(benchmark::State &state)

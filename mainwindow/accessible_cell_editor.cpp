@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 
+namespace wimpel {
+
 AccessibleCellEditor::AccessibleCellEditor(QLineEdit *editor, TStringGrid *grid)
     : QAccessibleWidget(editor, QAccessible::EditableText), LineEditText(editor), grid(grid)
 {
@@ -41,3 +43,5 @@ void *AccessibleCellEditor::interface_cast(QAccessible::InterfaceType t)
         return static_cast<QAccessibleTextInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
 }
+
+} // namespace wimpel

@@ -7,6 +7,9 @@
 #include <QAccessibleWidget>
 
 class QLineEdit;
+
+namespace wimpel {
+
 class TStringGrid;
 
 class AccessibleCellEditor : public QAccessibleWidget, public LineEditText {
@@ -22,3 +25,5 @@ private:
     QLineEdit *editor() const;
     TStringGrid *grid;
 };
+
+} // namespace wimpel

@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+namespace wimpel {
+
 namespace {
 
 // The cell editor lives in the grid's viewport.
@@ -43,3 +45,5 @@ void installAccessibleInterfaces()
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(windowInterface);
 }
+
+} // namespace wimpel

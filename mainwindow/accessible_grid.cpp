@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
+namespace wimpel {
+
 AccessibleGrid::AccessibleGrid(TStringGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
 
 AccessibleGrid::~AccessibleGrid()
@@ -238,3 +240,5 @@ void AccessibleGrid::forgetColumnsFrom(int column)
             QAccessible::deleteAccessibleInterface(it->second);
     }
 }
+
+} // namespace wimpel

@@ -9,6 +9,8 @@
 
 #include <map>
 
+namespace wimpel {
+
 class AccessibleGridCell;
 class TStringGrid;
 
@@ -59,3 +61,5 @@ private:
     mutable std::map<int, QAccessible::Id> headerCells;
     mutable QAccessible::Id noCell = 0;
 };
+
+} // namespace wimpel

@@ -7,6 +7,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
+namespace wimpel {
+
 AccessibleGridCell::AccessibleGridCell(TStringGrid *grid, Kind kind, int column)
     : grid(grid), kind(kind), column(column)
 {
@@ -164,3 +166,5 @@ QAccessibleInterface *AccessibleGridCell::table() const
 {
     return QAccessible::queryAccessibleInterface(grid);
 }
+
+} // namespace wimpel

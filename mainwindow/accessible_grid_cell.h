@@ -8,6 +8,8 @@
 #include <QAccessibleTableCellInterface>
 #include <QPointer>
 
+namespace wimpel {
+
 class TStringGrid;
 
 class AccessibleGridCell : public QAccessibleInterface,
@@ -55,3 +57,5 @@ private:
     Kind kind;
     int column;
 };
+
+} // namespace wimpel

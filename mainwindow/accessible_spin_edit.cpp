@@ -7,6 +7,8 @@
 
 #include <limits>
 
+namespace wimpel {
+
 AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit *field)
     : QAccessibleWidget(field, QAccessible::SpinBox), LineEditText(field)
 {
@@ -72,3 +74,5 @@ QVariant AccessibleSpinEdit::minimumStepSize() const
 {
     return 1;
 }
+
+} // namespace wimpel

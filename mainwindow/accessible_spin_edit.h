@@ -7,6 +7,8 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
+namespace wimpel {
+
 class TSpinEdit;
 
 class AccessibleSpinEdit : public QAccessibleWidget, public LineEditText, public QAccessibleValueInterface {
@@ -26,3 +28,5 @@ public:
 private:
     TSpinEdit *field() const;
 };
+
+} // namespace wimpel

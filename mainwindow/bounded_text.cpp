@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace wimpel {
+
 namespace {
 QString answer(const TextItem &item, int *startOffset, int *endOffset)
 {
@@ -84,3 +86,5 @@ int BoundedText::offsetAtPoint(const QPoint &) const
 }
 
 void BoundedText::scrollToSubstring(int, int) {}
+
+} // namespace wimpel

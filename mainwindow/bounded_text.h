@@ -5,6 +5,8 @@
 
 #include <QAccessibleTextInterface>
 
+namespace wimpel {
+
 class BoundedText : public QAccessibleTextInterface {
 public:
     QString text(int startOffset, int endOffset) const override;
@@ -31,3 +33,5 @@ public:
 protected:
     virtual QString wholeText() const = 0;
 };
+
+} // namespace wimpel

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace wimpel {
+
 namespace {
 constexpr int paleTintAlpha = 64;
 constexpr int focusFrameWidth = 2;
@@ -94,3 +96,5 @@ void CellEditorDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->restore();
     }
 }
+
+} // namespace wimpel

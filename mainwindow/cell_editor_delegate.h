@@ -7,6 +7,8 @@
 
 class QLineEdit;
 
+namespace wimpel {
+
 class CellEditorDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -28,3 +30,5 @@ protected:
 private:
     mutable QPointer<QLineEdit> lastEditor;
 };
+
+} // namespace wimpel

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace wimpel {
+
 QString applicationTitle(const QString &startedFile)
 {
     const QString name = startedFile.mid(startedFile.lastIndexOf(u'/') + 1);
@@ -37,3 +39,5 @@ void reportException(QWidget *parent, const std::string &message)
     box.setText(fittedMessage(text, box.font(), messageRoom(screen->availableGeometry().size())));
     box.exec();
 }
+
+} // namespace wimpel

@@ -15,6 +15,9 @@ class QWidget;
 // The title that follows from the started file's name: no folder, cut at the first ".",
 // every character after the first in lower case. A name that starts with "." gives the
 // empty title.
+
+namespace wimpel {
+
 QString applicationTitle(const QString &startedFile);
 
 // The message with a full stop appended when it is not empty and its last character's
@@ -45,3 +48,5 @@ template <typename Body> void runReported(QWidget *parent, Body &&body)
         reportException(parent, "Unknown exception");
     }
 }
+
+} // namespace wimpel

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 
+namespace wimpel {
+
 GridAccessibilityEvents::GridAccessibilityEvents(TStringGrid *grid, StringGridModel *cells)
     : QObject(grid), grid(grid), cells(cells)
 {
@@ -85,3 +87,5 @@ void GridAccessibilityEvents::announceTexts(int row, int first, int last)
         known[column] = now;
     }
 }
+
+} // namespace wimpel

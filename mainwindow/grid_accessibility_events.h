@@ -6,6 +6,9 @@
 #include <QStringList>
 
 class QItemSelection;
+
+namespace wimpel {
+
 class StringGridModel;
 class TStringGrid;
 
@@ -28,3 +31,5 @@ private:
     StringGridModel *cells;
     QStringList shown[2]; // the texts that clients last heard of, by grid row
 };
+
+} // namespace wimpel

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+namespace wimpel {
+
 LineEditText::LineEditText(QLineEdit *edit) : edit(edit) {}
 
 QString LineEditText::wholeText() const
@@ -79,3 +81,5 @@ int LineEditText::offsetAtPoint(const QPoint &point) const
 }
 
 void LineEditText::scrollToSubstring(int, int) {}
+
+} // namespace wimpel

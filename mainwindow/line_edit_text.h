@@ -8,6 +8,8 @@
 
 class QLineEdit;
 
+namespace wimpel {
+
 class LineEditText : public BoundedText {
 public:
     explicit LineEditText(QLineEdit *edit);
@@ -37,3 +39,5 @@ inline QAccessible::State withEditableText(QAccessible::State state)
     state.selectableText = true;
     return state;
 }
+
+} // namespace wimpel

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace wimpel {
+
 namespace {
 
 constexpr QChar ellipsis{0x2026};
@@ -99,3 +101,5 @@ QString fittedMessage(const QString &text, const QFont &font, MessageRoom room)
     }
     return best;
 }
+
+} // namespace wimpel

@@ -9,6 +9,9 @@ class QFont;
 
 // The most characters that the box keeps at each end of a text, so that it stays small and
 // is laid out at once; a text of at most twice as many can be shown whole.
+
+namespace wimpel {
+
 inline constexpr qsizetype shownEndChars = 400;
 
 // The room for the text in a message box on a screen.
@@ -38,3 +41,5 @@ QString withBreakHints(const QString &text, const QFont &font, int width);
 // The text that the box shows in room: the whole text with break hints when it fits, else
 // as many characters of its head and tail as fit, never cutting a surrogate pair.
 QString fittedMessage(const QString &text, const QFont &font, MessageRoom room);
+
+} // namespace wimpel

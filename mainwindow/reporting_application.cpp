@@ -3,6 +3,8 @@
 
 #include "mainwindow/error_report.h"
 
+namespace wimpel {
+
 ReportingApplication::ReportingApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool ReportingApplication::notify(QObject *receiver, QEvent *event)
@@ -11,3 +13,5 @@ bool ReportingApplication::notify(QObject *receiver, QEvent *event)
     runReported(activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
     return handled;
 }
+
+} // namespace wimpel

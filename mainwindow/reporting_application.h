@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+namespace wimpel {
+
 class ReportingApplication : public QApplication {
     Q_OBJECT
 
@@ -14,3 +16,5 @@ public:
     // reported over the active window, and the event counts as not handled.
     bool notify(QObject *receiver, QEvent *event) override;
 };
+
+} // namespace wimpel

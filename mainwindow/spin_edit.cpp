@@ -14,6 +14,8 @@
 #include <limits>
 #include <utility>
 
+namespace wimpel {
+
 namespace {
 
 constexpr int buttonWidth = 15;
@@ -133,3 +135,5 @@ void TSpinEdit::placeButtons()
     up->setGeometry(left, frame, buttonWidth, inner / 2);
     down->setGeometry(left, frame + inner / 2, buttonWidth, inner - inner / 2);
 }
+
+} // namespace wimpel

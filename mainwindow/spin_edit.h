@@ -10,6 +10,8 @@
 
 class QToolButton;
 
+namespace wimpel {
+
 class TSpinEdit : public QLineEdit, public wimpel::CountField {
     Q_OBJECT
 
@@ -43,3 +45,5 @@ private:
     QToolButton *down;
     std::function<void()> bell;
 };
+
+} // namespace wimpel

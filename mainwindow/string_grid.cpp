@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+namespace wimpel {
+
 namespace {
 constexpr int gridLineWidth = 1;
 constexpr int defaultRowHeight = 24;
@@ -273,3 +275,5 @@ QPersistentModelIndex TStringGrid::currentCellUnder(const QMouseEvent *event) co
     const QModelIndex hit = indexAt(event->position().toPoint());
     return hit.isValid() && hit == currentIndex() ? hit : QModelIndex();
 }
+
+} // namespace wimpel

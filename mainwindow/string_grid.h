@@ -7,8 +7,11 @@
 #include <QPersistentModelIndex>
 #include <QTableView>
 
-class CellEditorDelegate;
 class QLineEdit;
+
+namespace wimpel {
+
+class CellEditorDelegate;
 class StringGridModel;
 
 class TStringGrid : public QTableView, public wimpel::StringGrid {
@@ -65,3 +68,5 @@ private:
     bool tabs = false;
     QPersistentModelIndex pressedCurrentCell; // a press on the current cell opens it on release
 };
+
+} // namespace wimpel

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace wimpel {
+
 namespace {
 constexpr int headerRow = 0;
 constexpr int cellRow = 1;
@@ -118,3 +120,5 @@ void StringGridModel::publishChanges()
     changedCells = {};
     changedHeader = {};
 }
+
+} // namespace wimpel

@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+namespace wimpel {
+
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -45,3 +47,5 @@ private:
     ChangedColumns changedCells;
     bool publishPending = false;
 };
+
+} // namespace wimpel

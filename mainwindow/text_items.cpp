@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace wimpel {
+
 namespace {
 
 // Where items of one boundary type begin: a finder of Qt's and the boundaries it counts.
@@ -142,3 +144,5 @@ TextItem attributeRun(const QString &text, int offset)
         return {};
     return {QString(), 0, lengthOf(text)};
 }
+
+} // namespace wimpel

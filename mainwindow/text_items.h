@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QString>
 
+namespace wimpel {
+
 struct TextItem {
     QString text;
     int start = -1;
@@ -21,3 +23,5 @@ TextItem textItemAfter(const QString &text, int offset, QAccessible::TextBoundar
 // The whole text as one run of attributes, none of them set: a screen reader that joins the
 // runs gets the whole text back.
 TextItem attributeRun(const QString &text, int offset);
+
+} // namespace wimpel

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QWindow>
 
+namespace wimpel {
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -167,3 +169,5 @@ void TForm1::Zufallsbestand()
 {
     wimpel::Zufallsbestand(*SG_Wimpelsorten, *SpE_Anzahl, generator);
 }
+
+} // namespace wimpel

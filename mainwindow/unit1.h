@@ -8,6 +8,9 @@
 
 class QLabel;
 class QPushButton;
+
+namespace wimpel {
+
 class TSpinEdit;
 class TStringGrid;
 
@@ -51,3 +54,5 @@ private:
 };
 
 extern TForm1 *Form1;
+
+} // namespace wimpel

@@ -6,7 +6,7 @@
 #include <QAbstractItemModelTester>
 
 // Fatal at the first breach of the model contract, for as long as the grid lives.
-inline void checkModel(TStringGrid &grid)
+inline void checkModel(wimpel::TStringGrid &grid)
 {
     new QAbstractItemModelTester(grid.model(), QAbstractItemModelTester::FailureReportingMode::Fatal, &grid);
 }

@@ -8,6 +8,8 @@
 
 #include <csignal>
 
+using namespace wimpel;
+
 class SignalCloserTest : public QObject {
     Q_OBJECT
 

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+using namespace wimpel;
+
 namespace {
 
 QAccessibleInterface *accessibleOf(QObject *object)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <stdexcept>
 
+using namespace wimpel;
+
 using Handler = std::function<void()>;
 Q_DECLARE_METATYPE(Handler)
 

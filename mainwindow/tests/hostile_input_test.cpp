@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <memory>
 
+using namespace wimpel;
+
 namespace {
 
 constexpr qsizetype megabyte = 1 << 20;

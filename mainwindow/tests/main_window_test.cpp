@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using namespace wimpel;
+
 namespace {
 
 const QStringList startUpStock{"1", "2", "44", "11", "14", "34", "16", "9", "19", "22"};

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <QTest>
 
+using namespace wimpel;
+
 namespace {
 
 constexpr QChar ellipsis{0x2026};

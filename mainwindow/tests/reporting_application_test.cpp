@@ -12,6 +12,8 @@
 #include <new>
 #include <stdexcept>
 
+using namespace wimpel;
+
 using Throw = std::function<void()>;
 Q_DECLARE_METATYPE(Throw)
 

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace wimpel;
+
 class SpinEditTest : public QObject {
     Q_OBJECT
 

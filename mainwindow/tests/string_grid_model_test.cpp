@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace wimpel;
+
 namespace {
 
 // First and last column of each signal heard, one after the other.

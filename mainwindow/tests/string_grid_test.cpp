@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace wimpel;
+
 namespace {
 
 // A grid set up as the main window sets up its tables, with a line edit beside it that
