@@ -5,6 +5,7 @@
 #include "mainwindow/random_stock/random_stock.h"
 #include "testing/table_form.h"
 #include "testing/stock_fixture.h"
+#include "testing/start_up_stock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,6 @@
 namespace wimpel {
 namespace {
 
-const std::vector<std::int32_t> startUpStock{1, 2, 44, 11, 14, 34, 16, 9, 19, 22};
 const std::vector<std::int32_t> thirdPressStock{25, 8, 44, 15, 39, 49, 25, 45, 42, 2};
 const std::vector<std::int32_t> fiftyOfEach(10, 50);
 

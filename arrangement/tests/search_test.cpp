@@ -1,5 +1,5 @@
 // The search on stocks whose least chain is known, with the counts restored and the calls counted.
-#include "testing/stock_fixture.h"
+#include "testing/start_up_stock.h"
 
 #include <gtest/gtest.h>
 
@@ -77,14 +77,12 @@ INSTANTIATE_TEST_SUITE_P(Stocks, SearchTest, testing::Values(
 
 TEST(Search, StartUpStockGivesItsKnownChain)
 {
-    StockModel model = makeStock({1, 2, 44, 11, 14, 34, 16, 9, 19, 22}, 10);
+    StockModel model = makeStock(startUpStock, 10);
     TErgebnis ergebnis;
     model.Suche(ergebnis.Folge, 1, ergebnis);
 
     ASSERT_TRUE(ergebnis.Gefunden);
-    EXPECT_EQ(chainOf(ergebnis.Folge, 172),
-              expand({{{1}}, {{2, 3}, 2}, {{4, 3}, 11}, {{5, 3}, 14}, {{6, 3}, 17}, {{6, 7}, 16}, {{6}},
-                      {{8, 9}, 3}, {{8, 10}, 6}, {{9, 10}, 16}}));
+    EXPECT_EQ(chainOf(ergebnis.Folge, 172), startUpChain());
     EXPECT_EQ(model.searchCalls, 173);
 }
 

@@ -2,6 +2,7 @@
 #include "arrangement/exceptions.h"
 #include "testing/memory_table.h"
 #include "testing/table_form.h"
+#include "testing/start_up_stock.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ TEST(SolveCommand, NoChainAfterAChainKeepsIt)
 
 TEST(SolveCommand, SameStockTwiceShowsTheSameChain)
 {
-    Window window({"1", "2", "44", "11", "14", "34", "16", "9", "19", "22"}, "10");
+    Window window(asTexts(startUpStock), "10");
     window.solve();
     const MemoryGrid first = window.solutionTable;
     window.solve();

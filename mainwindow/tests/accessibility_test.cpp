@@ -2,9 +2,9 @@
 // directly: roles, names, relations, the count field's value and text, the tables' cells and
 // the focus. Events need a live bridge: the end-to-end test listens for them.
 #include "mainwindow/spin_edit.h"
-#include "testing/stock_fixture.h"
+#include "testing/start_up_stock.h"
 #include "mainwindow/string_grid.h"
-#include "mainwindow/unit1.h"
+#include "testing/shown_form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -71,9 +71,7 @@ private:
 
 void AccessibilityTest::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showNewForm(form));
 }
 
 void AccessibilityTest::cleanup()
@@ -207,8 +205,7 @@ void AccessibilityTest::solutionTableReadsTheStartUpChain()
     QTRY_COMPARE(accessibleOf(form->SG_Loesung)->tableInterface()->columnCount(), 172);
     QAccessibleTableInterface *cells = accessibleOf(form->SG_Loesung)->tableInterface();
     const std::vector<std::int32_t> chain =
-        wimpel::expand({{{1}}, {{2, 3}, 2}, {{4, 3}, 11}, {{5, 3}, 14}, {{6, 3}, 17}, {{6, 7}, 16}, {{6}},
-                        {{8, 9}, 3}, {{8, 10}, 6}, {{9, 10}, 16}});
+        wimpel::startUpChain();
     for (int column = 0; column < 172; ++column) {
         QAccessibleInterface *cell = cells->cellAt(0, column);
         QCOMPARE(cell->text(QAccessible::Name), QString::number(chain[column]));

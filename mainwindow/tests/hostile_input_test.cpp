@@ -6,7 +6,7 @@
 #include "testing/row_texts.h"
 #include "mainwindow/spin_edit.h"
 #include "mainwindow/string_grid.h"
-#include "mainwindow/unit1.h"
+#include "testing/shown_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -103,9 +103,7 @@ private:
 
 void HostileInputTest::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showNewForm(form));
 }
 
 void HostileInputTest::cleanup()

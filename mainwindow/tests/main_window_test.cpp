@@ -3,9 +3,9 @@
 #include "testing/answer_box.h"
 #include "testing/row_texts.h"
 #include "mainwindow/spin_edit.h"
-#include "testing/stock_fixture.h"
+#include "testing/start_up_stock.h"
 #include "mainwindow/string_grid.h"
-#include "mainwindow/unit1.h"
+#include "testing/shown_form.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -24,7 +24,13 @@ using namespace wimpel;
 
 namespace {
 
-const QStringList startUpStock{"1", "2", "44", "11", "14", "34", "16", "9", "19", "22"};
+QStringList startUpStockTexts()
+{
+    QStringList texts;
+    for (const std::string &text : wimpel::asTexts(wimpel::startUpStock))
+        texts << QString::fromStdString(text);
+    return texts;
+}
 const QStringList firstPressStock{"5", "24", "4", "43", "3", "15", "46", "19", "39", "17"};
 const QStringList secondPressStock{"35", "43", "36", "16", "9", "17", "24", "13", "42", "14"};
 const QStringList kindNumbers{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -71,9 +77,7 @@ private:
 
 void MainWindowTest::init()
 {
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showNewForm(form));
 }
 
 void MainWindowTest::cleanup()
@@ -90,7 +94,7 @@ void MainWindowTest::startUpState()
     QCOMPARE(form->Button2->text(), QStringLiteral("Zufall"));
 
     QCOMPARE(rowTexts(*form->SG_Wimpelsorten, 0, 10), kindNumbers);
-    QCOMPARE(rowTexts(*form->SG_Wimpelsorten, 1, 10), startUpStock);
+    QCOMPARE(rowTexts(*form->SG_Wimpelsorten, 1, 10), startUpStockTexts());
     QCOMPARE(form->SpE_Anzahl->text(), QStringLiteral("10"));
 
     QCOMPARE(form->SG_Loesung->colCount(), 100);
@@ -272,8 +276,7 @@ void MainWindowTest::solveShowsTheStartUpChain()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
     const std::vector<std::int32_t> chain =
-        wimpel::expand({{{1}}, {{2, 3}, 2}, {{4, 3}, 11}, {{5, 3}, 14}, {{6, 3}, 17}, {{6, 7}, 16}, {{6}},
-                        {{8, 9}, 3}, {{8, 10}, 6}, {{9, 10}, 16}});
+        wimpel::startUpChain();
     QStringList positions;
     QStringList kinds;
     for (std::size_t i = 0; i < chain.size(); ++i) {

@@ -1,6 +1,7 @@
 // The random stock command press by press, from a generator that is never seeded.
 #include "testing/memory_table.h"
 #include "mainwindow/random_stock/random_stock.h"
+#include "testing/start_up_stock.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ const Texts empty(10);
 
 TEST_F(RandomStockFixture, PressesFollowTheNeverSeededSequence)
 {
-    EXPECT_EQ(run("10"), (Texts{"1", "2", "44", "11", "14", "34", "16", "9", "19", "22"}));
+    EXPECT_EQ(run("10"), asTexts(startUpStock));
     EXPECT_EQ(header(), kinds);
     EXPECT_EQ(run("10"), (Texts{"5", "24", "4", "43", "3", "15", "46", "19", "39", "17"}));
     EXPECT_EQ(run("10"), (Texts{"35", "43", "36", "16", "9", "17", "24", "13", "42", "14"}));

@@ -1,0 +1,18 @@
+// The main window as the window tests start from it: new, shown and active, with the
+// start-up stock in its stock table.
+#pragma once
+
+#include "mainwindow/unit1.h"
+
+#include <QTest>
+
+#include <memory>
+
+// For a test's init(): QVERIFY(showNewForm(form)) fails the test when the window never
+// becomes active.
+[[nodiscard]] inline bool showNewForm(std::unique_ptr<wimpel::TForm1> &form)
+{
+    form = std::make_unique<wimpel::TForm1>();
+    form->show();
+    return QTest::qWaitForWindowActive(form.get());
+}
