@@ -29,6 +29,26 @@ wait_for_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 || true
 }
 
+# Starts the command "$@" in the background and waits for its mapped window Form1; sets
+# PROGRAM_PID and WINDOW. When no window comes, kills the program and fails.
+start_program_window() {
+    "$@" &
+    PROGRAM_PID=$!
+    WINDOW=$(wait_for_window Form1)
+    if [ -z "$WINDOW" ]; then
+        echo "the window Form1 did not appear" >&2
+        kill -KILL "$PROGRAM_PID" 2>/dev/null
+        return 1
+    fi
+}
+
+# Presses "Lösung" in window $1 as a keyboard user does: from the stock table, where the
+# focus stands at start, Ctrl+Tab reaches the count field and Tab the button.
+press_solve() {
+    xdotool windowfocus --sync "$1"
+    xdotool key ctrl+Tab Tab space
+}
+
 # Waits up to ten seconds for process $1, a child of the calling shell, to end, and sets
 # EXIT_CODE to its exit code; fails when it is still running.
 wait_for_exit() {

@@ -16,15 +16,12 @@ fail() {
 folder=$(mktemp -d)
 ln -s "$program" "$folder/$name"
 start_xvfb
-"$folder/$name" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null; rm -rf "$folder"; kill "$XVFB_PID" 2>/dev/null; true' EXIT
-
-window=$(wait_for_window Form1)
-[ -n "$window" ] || fail "no mapped window named Form1"
+trap 'kill "$PROGRAM_PID" 2>/dev/null; rm -rf "$folder"; kill "$XVFB_PID" 2>/dev/null; true' EXIT
+start_program_window "$folder/$name" || fail "no mapped window named Form1"
+pid=$PROGRAM_PID window=$WINDOW
 xdotool windowfocus --sync "$window"
 xdotool type x
-xdotool mousemove --window "$window" 261 148 click 1
+press_solve "$window"
 box=
 for attempt in $(seq 100); do
     box=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)

@@ -63,12 +63,12 @@ stderr-closed | stdio-closed)
     kill -TERM "$pid"
     ;;
 sigterm-in-error-box)
-    # The stock table has the focus at the first count: "x" replaces it, and "Lösung"
-    # (224, 136, 75 x 25) then reports it.
+    # The stock table has the focus at the first count: "x" replaces it, and "Lösung",
+    # pressed by keyboard, then reports it.
     window=$(mapped_window)
     xdotool windowfocus --sync "$window"
     xdotool type x
-    xdotool mousemove --window "$window" 261 148 click 1
+    press_solve "$window"
     [ -n "$(wait_for_window wimpel)" ] || fail "no error box"
     kill -TERM "$pid"
     ;;
