@@ -1,11 +1,11 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
-#include "mainwindow/error_report.h"
 #include "app/mainicon.xpm"
-#include "mainwindow/reporting_application.h"
 #include "app/runtime_folder.h"
 #include "app/signal_closer.h"
 #include "app/standard_streams.h"
 #include "app/start_environment.h"
+#include "mainwindow/error_report.h"
+#include "mainwindow/reporting_application.h"
 #include "mainwindow/unit1.h"
 
 #include <QIcon>

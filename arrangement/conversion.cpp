@@ -10,7 +10,10 @@
 namespace wimpel {
 namespace {
 
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexDigitValue(char c)
 {
@@ -102,8 +105,14 @@ std::int32_t StrToInt(std::string_view text)
     throw EConvertError(std::move(message));
 }
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value)
+{
+    return std::to_string(value);
+}
 
-std::int32_t countFieldValue(const CountField &field) { return tryStrToInt(field.fieldText()).value_or(0); }
+std::int32_t countFieldValue(const CountField &field)
+{
+    return tryStrToInt(field.fieldText()).value_or(0);
+}
 
 } // namespace wimpel

@@ -5,7 +5,10 @@
 
 namespace wimpel {
 
-int StockModel::kindsInUse() const { return std::clamp(Anzahl, 0, KindCount); }
+int StockModel::kindsInUse() const
+{
+    return std::clamp(Anzahl, 0, KindCount);
+}
 
 std::int64_t StockModel::pennantsToPlace() const
 {
@@ -33,7 +36,10 @@ bool StockModel::completable(std::int64_t remaining, int lastKind) const
     return covered >= remaining;
 }
 
-bool StockModel::chainExists() const { return completable(pennantsToPlace(), 0); }
+bool StockModel::chainExists() const
+{
+    return completable(pennantsToPlace(), 0);
+}
 
 void StockModel::Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
 {

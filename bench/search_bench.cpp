@@ -1,14 +1,13 @@
 // The search and the whole solve command on the stocks that matter, with the number of
 // calls of Suche as a counter.
+#include "mainwindow/random_stock/random_stock.h"
 #include "testing/memory_table.h"
 #include "testing/plain_search.h"
-#include "mainwindow/random_stock/random_stock.h"
-#include "testing/table_form.h"
-#include "testing/stock_fixture.h"
 #include "testing/start_up_stock.h"
+#include "testing/stock_fixture.h"
+#include "testing/table_form.h"
 
 #include <benchmark/benchmark.h>
-
 
 namespace wimpel {
 namespace {
@@ -24,8 +23,8 @@ void runSearch(benchmark::State &state, const std::vector<std::int32_t> &counts)
         model.Suche(ergebnis.Folge, 1, ergebnis);
         benchmark::DoNotOptimize(ergebnis);
     }
-    state.counters["calls"] = benchmark::Counter(static_cast<double>(model.searchCalls),
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["calls"] =
+        benchmark::Counter(static_cast<double>(model.searchCalls), benchmark::Counter::kAvgIterations);
     state.counters["pennants"] = static_cast<double>(model.pennantsToPlace());
 }
 
@@ -54,9 +53,18 @@ std::vector<std::int32_t> slowestRandomStock()
     return slowest;
 }
 
-void BM_SearchStartUpStock(benchmark::State &state) { runSearch(state, startUpStock); }
-void BM_SearchThirdPressStock(benchmark::State &state) { runSearch(state, thirdPressStock); }
-void BM_SearchFiftyOfEach(benchmark::State &state) { runSearch(state, fiftyOfEach); }
+void BM_SearchStartUpStock(benchmark::State &state)
+{
+    runSearch(state, startUpStock);
+}
+void BM_SearchThirdPressStock(benchmark::State &state)
+{
+    runSearch(state, thirdPressStock);
+}
+void BM_SearchFiftyOfEach(benchmark::State &state)
+{
+    runSearch(state, fiftyOfEach);
+}
 void BM_SearchSlowestRandomStock(benchmark::State &state)
 {
     static const std::vector<std::int32_t> slowest = slowestRandomStock();

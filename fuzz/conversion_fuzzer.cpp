@@ -1,8 +1,8 @@
 // Fuzzes the text-to-integer conversion: any byte string gives a value or the conversion
 // error quoting it, as a reference written from the conversion rules alone decides.
-#include "fuzz/check.h"
 #include "arrangement/conversion.h"
 #include "arrangement/exceptions.h"
+#include "fuzz/check.h"
 #include "testing/memory_table.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Fuzzes the whole solve command on in-memory tables: ten arbitrary cell texts, then an
 // arbitrary count-field text, each ended by a backslash and one more byte. Whatever they
 // hold, the command must end promptly, leave the stock alone and show only a valid chain.
-#include "fuzz/check.h"
 #include "arrangement/conversion.h"
 #include "arrangement/exceptions.h"
+#include "fuzz/check.h"
 #include "testing/memory_table.h"
 #include "testing/plain_search.h"
 #include "testing/table_form.h"
@@ -95,7 +95,8 @@ void checkShownChain(const WatchedGrid &solution, const KindCounts &counts, int 
 }
 
 // Where the plain search finishes within its budget, its first chain is the one to show.
-void checkAgainstPlainSearch(const WatchedGrid &solution, const KindCounts &counts, std::int32_t anzahl, std::int64_t length)
+void checkAgainstPlainSearch(const WatchedGrid &solution, const KindCounts &counts, std::int32_t anzahl,
+                             std::int64_t length)
 {
     StockModel oracleModel;
     oracleModel.Bestand = counts;

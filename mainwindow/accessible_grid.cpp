@@ -10,7 +10,9 @@
 
 namespace wimpel {
 
-AccessibleGrid::AccessibleGrid(TStringGrid *grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+AccessibleGrid::AccessibleGrid(TStringGrid *grid) : QAccessibleWidget(grid, QAccessible::Table)
+{
+}
 
 AccessibleGrid::~AccessibleGrid()
 {
@@ -227,8 +229,10 @@ AccessibleGridCell *AccessibleGrid::cellFor(std::map<int, QAccessible::Id> &cell
     auto found = cells.find(column);
     if (found == cells.end()) {
         const auto kind = header ? AccessibleGridCell::Kind::Header : AccessibleGridCell::Kind::Data;
-        found = cells.emplace(column, QAccessible::registerAccessibleInterface(
-                                          new AccessibleGridCell(grid(), kind, column))).first;
+        found =
+            cells
+                .emplace(column, QAccessible::registerAccessibleInterface(new AccessibleGridCell(grid(), kind, column)))
+                .first;
     }
     return static_cast<AccessibleGridCell *>(QAccessible::accessibleInterface(found->second));
 }

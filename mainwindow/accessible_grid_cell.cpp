@@ -67,7 +67,9 @@ QString AccessibleGridCell::text(QAccessible::Text t) const
     return t == QAccessible::Name || t == QAccessible::Value ? wholeText() : QString();
 }
 
-void AccessibleGridCell::setText(QAccessible::Text, const QString &) {}
+void AccessibleGridCell::setText(QAccessible::Text, const QString &)
+{
+}
 
 QRect AccessibleGridCell::rect() const
 {
@@ -75,8 +77,7 @@ QRect AccessibleGridCell::rect() const
         return {};
     if (kind == Kind::Header) {
         const QHeaderView *header = grid->horizontalHeader();
-        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column),
-                            header->height());
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
         return QRect(header->viewport()->mapToGlobal(section.topLeft()), section.size());
     }
     const QRect cell = grid->visualRect(grid->model()->index(0, column));

@@ -12,9 +12,7 @@ namespace wimpel {
 
 class TStringGrid;
 
-class AccessibleGridCell : public QAccessibleInterface,
-                           public QAccessibleTableCellInterface,
-                           public BoundedText {
+class AccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface, public BoundedText {
 public:
     enum class Kind { Data, Header, None };
 
@@ -45,7 +43,6 @@ public:
     int columnExtent() const override;
     int rowExtent() const override;
     QAccessibleInterface *table() const override;
-
 
 protected:
     QString wholeText() const override;

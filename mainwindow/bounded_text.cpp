@@ -62,18 +62,26 @@ int BoundedText::selectionCount() const
     return 0;
 }
 
-void BoundedText::addSelection(int, int) {}
+void BoundedText::addSelection(int, int)
+{
+}
 
-void BoundedText::removeSelection(int) {}
+void BoundedText::removeSelection(int)
+{
+}
 
-void BoundedText::setSelection(int, int, int) {}
+void BoundedText::setSelection(int, int, int)
+{
+}
 
 int BoundedText::cursorPosition() const
 {
     return 0;
 }
 
-void BoundedText::setCursorPosition(int) {}
+void BoundedText::setCursorPosition(int)
+{
+}
 
 QRect BoundedText::characterRect(int) const
 {
@@ -85,6 +93,8 @@ int BoundedText::offsetAtPoint(const QPoint &) const
     return -1;
 }
 
-void BoundedText::scrollToSubstring(int, int) {}
+void BoundedText::scrollToSubstring(int, int)
+{
+}
 
 } // namespace wimpel

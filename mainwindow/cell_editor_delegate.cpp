@@ -15,15 +15,16 @@ constexpr int paleTintAlpha = 64;
 constexpr int focusFrameWidth = 2;
 } // namespace
 
-CellEditorDelegate::CellEditorDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+CellEditorDelegate::CellEditorDelegate(QObject *parent) : QStyledItemDelegate(parent)
+{
+}
 
 QLineEdit *CellEditorDelegate::editor() const
 {
     return lastEditor;
 }
 
-QWidget *CellEditorDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                          const QModelIndex &) const
+QWidget *CellEditorDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
@@ -46,8 +47,7 @@ void CellEditorDelegate::setEditorData(QWidget *editor, const QModelIndex &index
         edit->setText(text);
 }
 
-void CellEditorDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                      const QModelIndex &index) const
+void CellEditorDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
 }

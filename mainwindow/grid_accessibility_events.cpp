@@ -15,8 +15,10 @@ GridAccessibilityEvents::GridAccessibilityEvents(TStringGrid *grid, StringGridMo
     : QObject(grid), grid(grid), cells(cells)
 {
     grid->installEventFilter(this);
-    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { if (this->grid->hasFocus()) announceCurrentCell(); });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (this->grid->hasFocus())
+            announceCurrentCell();
+    });
     connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &GridAccessibilityEvents::announceSelection);
     connect(cells, &StringGridModel::dataChanged, this,

@@ -6,7 +6,9 @@
 
 namespace wimpel {
 
-LineEditText::LineEditText(QLineEdit *edit) : edit(edit) {}
+LineEditText::LineEditText(QLineEdit *edit) : edit(edit)
+{
+}
 
 QString LineEditText::wholeText() const
 {
@@ -80,6 +82,8 @@ int LineEditText::offsetAtPoint(const QPoint &point) const
     return edit->inputMethodQuery(Qt::ImCursorPosition, QPointF(local)).toInt();
 }
 
-void LineEditText::scrollToSubstring(int, int) {}
+void LineEditText::scrollToSubstring(int, int)
+{
+}
 
 } // namespace wimpel

@@ -90,8 +90,8 @@ QString fittedMessage(const QString &text, const QFont &font, MessageRoom room)
     qsizetype high = std::min(text.size() / 2, shownEndChars);
     while (low <= high) {
         const qsizetype n = (low + high) / 2;
-        const QString shown = withBreakHints(
-            text.left(headLength(text, n)) + ellipsis + text.mid(tailStart(text, n)), font, room.runWidth);
+        const QString shown = withBreakHints(text.left(headLength(text, n)) + ellipsis + text.mid(tailStart(text, n)),
+                                             font, room.runWidth);
         if (fits(shown)) {
             best = shown;
             low = n + 1;

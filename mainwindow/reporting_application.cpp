@@ -5,7 +5,9 @@
 
 namespace wimpel {
 
-ReportingApplication::ReportingApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+ReportingApplication::ReportingApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
 
 bool ReportingApplication::notify(QObject *receiver, QEvent *event)
 {

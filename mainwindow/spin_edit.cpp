@@ -59,17 +59,35 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     down->setAccessibleName(QStringLiteral("Anzahl verringern"));
 }
 
-std::string TSpinEdit::fieldText() const { return text().toStdString(); }
+std::string TSpinEdit::fieldText() const
+{
+    return text().toStdString();
+}
 
-std::int32_t TSpinEdit::value() const { return wimpel::countFieldValue(*this); }
+std::int32_t TSpinEdit::value() const
+{
+    return wimpel::countFieldValue(*this);
+}
 
-void TSpinEdit::setValue(std::int32_t value) { setText(QString::fromStdString(wimpel::IntToStr(value))); }
+void TSpinEdit::setValue(std::int32_t value)
+{
+    setText(QString::fromStdString(wimpel::IntToStr(value)));
+}
 
-void TSpinEdit::setBell(std::function<void()> ring) { bell = std::move(ring); }
+void TSpinEdit::setBell(std::function<void()> ring)
+{
+    bell = std::move(ring);
+}
 
-QToolButton *TSpinEdit::upButton() const { return up; }
+QToolButton *TSpinEdit::upButton() const
+{
+    return up;
+}
 
-QToolButton *TSpinEdit::downButton() const { return down; }
+QToolButton *TSpinEdit::downButton() const
+{
+    return down;
+}
 
 // Turned off, an input method leaves the keys to the key filter instead of handing over
 // composed text past it.

@@ -14,7 +14,9 @@ constexpr int cellRow = 1;
 constexpr qsizetype longestDrawnText = 4096;
 } // namespace
 
-StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent)
+{
+}
 
 QString StringGridModel::text(int col, int row) const
 {

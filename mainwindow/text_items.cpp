@@ -75,7 +75,8 @@ private:
     // A word begins where a word starts; spaces and signs before it belong to the item before.
     bool counts() const
     {
-        return type != QAccessible::WordBoundary || finder->boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
+        return type != QAccessible::WordBoundary
+            || finder->boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
     }
 
     const QString &text;

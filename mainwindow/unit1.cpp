@@ -2,10 +2,10 @@
 // commands, which delegate to the arrangement core.
 #include "mainwindow/unit1.h"
 
+#include "arrangement/solve_command.h"
 #include "mainwindow/accessible_factory.h"
 #include "mainwindow/error_report.h"
 #include "mainwindow/random_stock/random_stock.h"
-#include "arrangement/solve_command.h"
 #include "mainwindow/spin_edit.h"
 #include "mainwindow/string_grid.h"
 

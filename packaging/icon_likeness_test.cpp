@@ -27,7 +27,7 @@ QImage loaded(const char *path)
 bool alike(QRgb a, QRgb b)
 {
     const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                                     std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
     return difference <= channelTolerance;
 }
 

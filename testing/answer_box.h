@@ -20,7 +20,7 @@ struct SeenBox {
     QRect geometry; // the box's own rectangle, by which Qt places it
     QRect frame;
     QRect okButton; // in global coordinates
-    QRect screen; // the available geometry of the box's screen
+    QRect screen;   // the available geometry of the box's screen
 };
 
 inline SeenBox answerBox(const std::function<void()> &action)

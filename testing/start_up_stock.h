@@ -13,8 +13,16 @@ inline const std::vector<std::int32_t> startUpStock{1, 2, 44, 11, 14, 34, 16, 9,
 
 inline std::vector<std::int32_t> startUpChain()
 {
-    return expand({{{1}}, {{2, 3}, 2}, {{4, 3}, 11}, {{5, 3}, 14}, {{6, 3}, 17}, {{6, 7}, 16}, {{6}},
-                   {{8, 9}, 3}, {{8, 10}, 6}, {{9, 10}, 16}});
+    return expand({{{1}},
+                   {{2, 3}, 2},
+                   {{4, 3}, 11},
+                   {{5, 3}, 14},
+                   {{6, 3}, 17},
+                   {{6, 7}, 16},
+                   {{6}},
+                   {{8, 9}, 3},
+                   {{8, 10}, 6},
+                   {{9, 10}, 16}});
 }
 
 inline std::vector<std::string> asTexts(const std::vector<std::int32_t> &numbers)

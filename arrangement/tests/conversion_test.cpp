@@ -14,7 +14,10 @@ struct AcceptedCase {
     std::string text;
     std::int32_t value;
 };
-void PrintTo(const AcceptedCase &c, std::ostream *out) { *out << testing::PrintToString(c.text); }
+void PrintTo(const AcceptedCase &c, std::ostream *out)
+{
+    *out << testing::PrintToString(c.text);
+}
 
 class AcceptedTextTest : public testing::TestWithParam<AcceptedCase> {};
 
@@ -26,6 +29,7 @@ TEST_P(AcceptedTextTest, ConvertsToItsValue)
 
 constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, AcceptedTextTest, testing::Values(
     AcceptedCase{"7", 7}, AcceptedCase{"007", 7}, AcceptedCase{"+7", 7},
     AcceptedCase{" 7", 7}, AcceptedCase{"   7", 7},
@@ -37,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, AcceptedTextTest, testing::Values(
     AcceptedCase{"$FFFFFFFF", -1}, AcceptedCase{"$80000000", lowest}, AcceptedCase{"$000000000FFFFFFFF", -1},
     AcceptedCase{"2147483647", 2147483647}, AcceptedCase{"-2147483648", lowest},
     AcceptedCase{"00000000002147483647", 2147483647}));
+// clang-format on
 
 class RejectedTextTest : public testing::TestWithParam<std::string> {};
 
@@ -51,6 +56,7 @@ TEST_P(RejectedTextTest, RaisesTheConversionErrorQuotingTheText)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, RejectedTextTest, testing::Values(
     "7 ", " ", "   ", "", "\t7",
     "- 5", "+", "-", "--5", "+-5",
@@ -58,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RejectedTextTest, testing::Values(
     "$", "0x", "$G", "$ 1", "$1 ", "$$1", "-$1", "-0x1", "-xA", "+$1",
     "$100000000", "2147483648", "-2147483649", "99999999999",
     "%s%n%d", "%", std::string("1\0", 2)));
+// clang-format on
 
 TEST(IntToStr, GivesPlainDecimalDigits)
 {
@@ -69,8 +76,8 @@ TEST(IntToStr, GivesPlainDecimalDigits)
 
 TEST(CountFieldValue, FailingTextCountsZero)
 {
-    const std::pair<std::string, std::int32_t> cases[] = {
-        {"10", 10}, {"", 0}, {"-", 0}, {"1,5", 0}, {"-3", -3}, {"25", 25}, {"abc", 0}, {" 4", 4}};
+    const std::pair<std::string, std::int32_t> cases[] = {{"10", 10}, {"", 0},    {"-", 0},   {"1,5", 0},
+                                                          {"-3", -3}, {"25", 25}, {"abc", 0}, {" 4", 4}};
     for (const auto &[text, value] : cases)
         EXPECT_EQ(countFieldValue(MemoryCountField(text)), value) << "text: [" << text << "]";
 }

@@ -46,6 +46,7 @@ TEST_P(SearchTest, FindsTheLeastChainAndRestoresTheStock)
 const std::optional<std::vector<std::int32_t>> none;
 using Chain = std::vector<std::int32_t>;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Stocks, SearchTest, testing::Values(
     SearchCase{{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 10, Chain{}},
     SearchCase{{1}, 1, Chain{1}},
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Stocks, SearchTest, testing::Values(
     SearchCase{{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min()}, 2, none},
     SearchCase{{std::numeric_limits<std::int32_t>::max(), 1, std::numeric_limits<std::int32_t>::min(), 1}, 4,
                Chain{1}}));
+// clang-format on
 
 TEST(Search, StartUpStockGivesItsKnownChain)
 {
@@ -117,6 +119,7 @@ TEST_P(RefusedStartTest, OneCallWritesNothing)
     EXPECT_EQ(model.searchCalls, 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Starts, RefusedStartTest, testing::Values(
     // 501 pennants have a chain, but Folge holds 500 positions.
     RefusedStart{{251, 250}, 1},
@@ -126,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, RefusedStartTest, testing::Values(
     RefusedStart{{2, 1}, 0},
     RefusedStart{{2, 1}, -1},
     RefusedStart{{2, 1}, std::numeric_limits<std::int32_t>::min()}));
+// clang-format on
 
 TEST(Search, ChainBeyondTheLastPositionExists)
 {

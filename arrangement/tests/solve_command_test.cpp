@@ -1,8 +1,8 @@
 // The solve command on in-memory tables: chains shown, tables left alone, errors reported.
 #include "arrangement/exceptions.h"
 #include "testing/memory_table.h"
-#include "testing/table_form.h"
 #include "testing/start_up_stock.h"
+#include "testing/table_form.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,10 @@ struct ChainCase {
     std::string count;
     Texts kinds; // row 1 of the solution table, one text per column shown
 };
-void PrintTo(const ChainCase &c, std::ostream *out) { *out << testing::PrintToString(c.stock) << " count " << c.count; }
+void PrintTo(const ChainCase &c, std::ostream *out)
+{
+    *out << testing::PrintToString(c.stock) << " count " << c.count;
+}
 
 class ChainShownTest : public testing::TestWithParam<ChainCase> {};
 
@@ -67,6 +70,7 @@ TEST_P(ChainShownTest, ShowsPositionsAndKinds)
 // The empty chain writes no cell: the one column left keeps its empty texts.
 const Texts emptyChain{""};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Stocks, ChainShownTest, testing::Values(
     ChainCase{{"2", "1"}, "2", Texts{"1", "2", "1"}},
     ChainCase{{"2", "1", "1"}, "3", Texts{"1", "2", "1", "3"}},
@@ -81,12 +85,16 @@ INSTANTIATE_TEST_SUITE_P(Stocks, ChainShownTest, testing::Values(
     ChainCase{{"2", "1"}, "-", emptyChain},
     ChainCase{{"2", "1"}, "1,5", emptyChain},
     ChainCase{{"", "0"}, "2", emptyChain}));
+// clang-format on
 
 struct NoChainCase {
     std::vector<std::string> stock;
     std::string count;
 };
-void PrintTo(const NoChainCase &c, std::ostream *out) { *out << testing::PrintToString(c.stock) << " count " << c.count; }
+void PrintTo(const NoChainCase &c, std::ostream *out)
+{
+    *out << testing::PrintToString(c.stock) << " count " << c.count;
+}
 
 class NoChainTest : public testing::TestWithParam<NoChainCase> {};
 
@@ -102,11 +110,13 @@ TEST_P(NoChainTest, LeavesBothTablesAlone)
     EXPECT_EQ(window.solutionTable, untouched);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Stocks, NoChainTest, testing::Values(
     NoChainCase{{"3", "1"}, "2"},
     NoChainCase{{"1", "-2"}, "2"},
     // 501 pennants without a chain are no error.
     NoChainCase{{"252", "249"}, "2"}));
+// clang-format on
 
 TEST(SolveCommand, FiveHundredPennantsFillEveryPosition)
 {
@@ -167,7 +177,10 @@ struct InvalidCase {
     int countsRead;       // the cells left of the invalid one
 };
 
-void PrintTo(const InvalidCase &c, std::ostream *out) { *out << testing::PrintToString(c.stock); }
+void PrintTo(const InvalidCase &c, std::ostream *out)
+{
+    *out << testing::PrintToString(c.stock);
+}
 
 class InvalidCellTest : public testing::TestWithParam<InvalidCase> {};
 
@@ -191,6 +204,7 @@ TEST_P(InvalidCellTest, LeftmostInvalidCellEndsTheCommand)
     EXPECT_EQ(window.model.searchCalls, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cells, InvalidCellTest, testing::Values(
     InvalidCase{{"x"}, "10", "x", 0},
     InvalidCase{{"2", "1.5"}, "10", "1.5", 1},
@@ -202,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, InvalidCellTest, testing::Values(
     InvalidCase{{"100%s"}, "10", "100%s", 0},
     // The conversion error wins over the 500-position limit: every cell is read first.
     InvalidCase{{"400", "400", "?"}, "3", "?", 2}));
+// clang-format on
 
 TEST(SolveCommand, ChainBeyondFiveHundredPositionsIsReportedWithoutSearch)
 {

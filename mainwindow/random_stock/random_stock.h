@@ -1,8 +1,8 @@
 // The random stock command behind "Zufall" and the window's creation.
 #pragma once
 
-#include "mainwindow/random_stock/random_generator.h"
 #include "arrangement/table.h"
+#include "mainwindow/random_stock/random_generator.h"
 
 namespace wimpel {
 

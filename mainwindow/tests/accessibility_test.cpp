@@ -2,9 +2,9 @@
 // directly: roles, names, relations, the count field's value and text, the tables' cells and
 // the focus. Events need a live bridge: the end-to-end test listens for them.
 #include "mainwindow/spin_edit.h"
-#include "testing/start_up_stock.h"
 #include "mainwindow/string_grid.h"
 #include "testing/shown_form.h"
+#include "testing/start_up_stock.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -27,9 +27,9 @@ QAccessibleInterface *accessibleOf(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
-const QList<QAccessible::TextBoundaryType> allBoundaries{QAccessible::CharBoundary,      QAccessible::WordBoundary,
-                                                         QAccessible::SentenceBoundary,  QAccessible::ParagraphBoundary,
-                                                         QAccessible::LineBoundary,      QAccessible::NoBoundary};
+const QList<QAccessible::TextBoundaryType> allBoundaries{QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                                         QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                                         QAccessible::LineBoundary,     QAccessible::NoBoundary};
 
 // Texts that the count field and the cell editor may hold, typed or pasted.
 const QStringList sampleTexts{"", "10", "123", "-5", "  7 ", "Zwei Wörter. Und mehr!", "a\u0308b", "x,y"};
@@ -172,8 +172,9 @@ void AccessibilityTest::everyCellAnswersByIndexAndPosition()
             QCOMPARE(headers.size(), 1);
             QCOMPARE(headers.first()->role(), QAccessible::ColumnHeader);
             QCOMPARE(headers.first()->text(QAccessible::Name), QString::fromStdString(grid->cell(column, 0)));
-            QCOMPARE(cell->rect(), QRect(grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(0, column)).topLeft()),
-                                         grid->visualRect(grid->model()->index(0, column)).size()));
+            QCOMPARE(cell->rect(),
+                     QRect(grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(0, column)).topLeft()),
+                           grid->visualRect(grid->model()->index(0, column)).size()));
         }
     }
 }
@@ -204,8 +205,7 @@ void AccessibilityTest::solutionTableReadsTheStartUpChain()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QTRY_COMPARE(accessibleOf(form->SG_Loesung)->tableInterface()->columnCount(), 172);
     QAccessibleTableInterface *cells = accessibleOf(form->SG_Loesung)->tableInterface();
-    const std::vector<std::int32_t> chain =
-        wimpel::startUpChain();
+    const std::vector<std::int32_t> chain = wimpel::startUpChain();
     for (int column = 0; column < 172; ++column) {
         QAccessibleInterface *cell = cells->cellAt(0, column);
         QCOMPARE(cell->text(QAccessible::Name), QString::number(chain[column]));

@@ -1,6 +1,6 @@
 // The application title, the full-stop rule and the error box of the default exception report.
-#include "testing/answer_box.h"
 #include "mainwindow/error_report.h"
+#include "testing/answer_box.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,7 +16,10 @@ Q_DECLARE_METATYPE(Handler)
 
 namespace {
 
-QString withoutBreakHints(QString text) { return text.remove(QChar(0x200B)); }
+QString withoutBreakHints(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
 
 } // namespace
 
@@ -51,6 +54,7 @@ void ErrorReportTest::initTestCase()
 
 void ErrorReportTest::applicationTitle_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("startedFile");
     QTest::addColumn<QString>("title");
 
@@ -65,6 +69,7 @@ void ErrorReportTest::applicationTitle_data()
     QTest::newRow("empty") << "" << "";
     QTest::newRow("folder only") << "/usr/bin/" << "";
     QTest::newRow("starts with a full stop") << "/opt/.Wimpel" << "";
+    // clang-format on
 }
 
 void ErrorReportTest::applicationTitle()
@@ -100,6 +105,7 @@ void ErrorReportTest::literalWindowTitle()
 
 void ErrorReportTest::reportText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("text");
 
@@ -113,6 +119,7 @@ void ErrorReportTest::reportText_data()
     QTest::newRow("blank last") << "x " << "x ";
     QTest::newRow("umlaut") << "Grüß" << "Grüß.";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void ErrorReportTest::reportText()
@@ -124,6 +131,7 @@ void ErrorReportTest::reportText()
 
 void ErrorReportTest::box_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("message");
     QTest::addColumn<QString>("text");
 
@@ -143,6 +151,7 @@ void ErrorReportTest::box_data()
                                  << QString("'" + digits + "' is not a valid integer value.");
     const QByteArray words = QByteArray("a few words ").repeated(40);
     QTest::newRow("480 characters") << words << QString(words);
+    // clang-format on
 }
 
 void ErrorReportTest::box()

@@ -1,11 +1,11 @@
 // Hostile input typed and pasted into the real window: huge texts, control and bidirectional
 // characters, format directives, counts at the ends of the 32-bit range and stocks at the
 // 500-position limit. Every press of "Lösung" ends with a result or a clear message.
+#include "mainwindow/spin_edit.h"
+#include "mainwindow/string_grid.h"
 #include "testing/answer_box.h"
 #include "testing/plain_search.h"
 #include "testing/row_texts.h"
-#include "mainwindow/spin_edit.h"
-#include "mainwindow/string_grid.h"
 #include "testing/shown_form.h"
 
 #include <QApplication>
@@ -192,6 +192,7 @@ void HostileInputTest::verifyInputKept(QStringList stock, const QString &count) 
 
 void HostileInputTest::solveRejectsText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text"); // in the cell of kind 3, between valid counts
 
     QTest::newRow("1 MB") << QString(megabyte, u'7');
@@ -207,6 +208,7 @@ void HostileInputTest::solveRejectsText_data()
     QTest::newRow("braces") << "{}";
     QTest::newRow("markup") << "<b>1</b>";
     QTest::newRow("just beyond the range") << "2147483648";
+    // clang-format on
 }
 
 void HostileInputTest::solveRejectsText()
@@ -328,8 +330,7 @@ void HostileInputTest::countFieldStopsAtTheLimits()
     enterCountField(start);
     for (int step = 0; step < 3; ++step) {
         if (byButton)
-            QTest::mouseClick(upwards ? form->SpE_Anzahl->upButton() : form->SpE_Anzahl->downButton(),
-                              Qt::LeftButton);
+            QTest::mouseClick(upwards ? form->SpE_Anzahl->upButton() : form->SpE_Anzahl->downButton(), Qt::LeftButton);
         else
             QTest::keyClick(form->SpE_Anzahl, upwards ? Qt::Key_Up : Qt::Key_Down);
         QCOMPARE(form->SpE_Anzahl->text(), start);

@@ -1,11 +1,11 @@
 // The main window as a user meets it: its start-up state, the focus order, the buttons by
 // click and key, and the error box.
+#include "mainwindow/spin_edit.h"
+#include "mainwindow/string_grid.h"
 #include "testing/answer_box.h"
 #include "testing/row_texts.h"
-#include "mainwindow/spin_edit.h"
-#include "testing/start_up_stock.h"
-#include "mainwindow/string_grid.h"
 #include "testing/shown_form.h"
+#include "testing/start_up_stock.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -275,8 +275,7 @@ void MainWindowTest::solveShowsTheStartUpChain()
 {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
 
-    const std::vector<std::int32_t> chain =
-        wimpel::startUpChain();
+    const std::vector<std::int32_t> chain = wimpel::startUpChain();
     QStringList positions;
     QStringList kinds;
     for (std::size_t i = 0; i < chain.size(); ++i) {
@@ -327,6 +326,7 @@ void MainWindowTest::randomPresses()
 
 void MainWindowTest::errorBox_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("stock");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("text");
@@ -335,6 +335,7 @@ void MainWindowTest::errorBox_data()
     QTest::newRow("format in the cell") << QStringList{"3", "100%s"} << "10" << "'100%s' is not a valid integer value.";
     QTest::newRow("too many pennants") << QStringList{"251", "250"} << "2"
                                        << "Zu viele Wimpel: eine Kette hat höchstens 500 Plätze.";
+    // clang-format on
 }
 
 void MainWindowTest::errorBox()

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 
-#include <cmath>
 #include <QTest>
+#include <cmath>
 
 using namespace wimpel;
 
@@ -17,10 +17,16 @@ constexpr QChar ellipsis{0x2026};
 constexpr QChar zeroWidthSpace{0x200B};
 const QString pair = QStringLiteral("𝐀"); // one character, two UTF-16 units
 
-QString withoutBreakHints(QString text) { return text.remove(zeroWidthSpace); }
+QString withoutBreakHints(QString text)
+{
+    return text.remove(zeroWidthSpace);
+}
 
 // n lines of one "x" each.
-QString lines(int n) { return QStringLiteral("x\n").repeated(n - 1) + u'x'; }
+QString lines(int n)
+{
+    return QStringLiteral("x\n").repeated(n - 1) + u'x';
+}
 
 } // namespace
 
@@ -112,6 +118,7 @@ void MessageFittingTest::lineLimit()
 
 void MessageFittingTest::characterLimit_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
@@ -130,6 +137,7 @@ void MessageFittingTest::characterLimit_data()
     QTest::newRow("pairs just inside both cuts")
         << QString(head.left(shownEndChars - 2) + pair + u'm' + pair + tail.left(shownEndChars - 2))
         << QString(head.left(shownEndChars - 2) + pair + ellipsis + pair + tail.left(shownEndChars - 2));
+    // clang-format on
 }
 
 // In a room that holds any of these texts, only the character limits decide.
@@ -142,6 +150,7 @@ void MessageFittingTest::characterLimit()
 
 void MessageFittingTest::breakHints_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("widthInX"); // the width, in advances of "x"
     QTest::addColumn<QString>("hinted"); // "|" marks a hint
@@ -153,6 +162,7 @@ void MessageFittingTest::breakHints_data()
     QTest::newRow("a tab ends the run") << "xxxx\txxxx" << 5 << "xxxx\txxxx";
     QTest::newRow("a line break ends the run") << "xxxx\nxxxx" << 5 << "xxxx\nxxxx";
     QTest::newRow("no hint before a combining mark") << QStringLiteral("xxxxx\u0301x") << 5 << QStringLiteral("xxxxx\u0301|x");
+    // clang-format on
 }
 
 void MessageFittingTest::breakHints()
@@ -160,7 +170,8 @@ void MessageFittingTest::breakHints()
     QFETCH(QString, text);
     QFETCH(int, widthInX);
     QFETCH(QString, hinted);
-    QCOMPARE(withBreakHints(text, font, int(std::ceil(widthInX * advance))), QString(hinted).replace(u'|', zeroWidthSpace));
+    QCOMPARE(withBreakHints(text, font, int(std::ceil(widthInX * advance))),
+             QString(hinted).replace(u'|', zeroWidthSpace));
 }
 
 // However narrow the width, a hint never stands inside a pair.

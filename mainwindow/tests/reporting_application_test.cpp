@@ -1,7 +1,7 @@
 // The application object: an exception that escapes any event handler ends in the error
 // box, and the program runs on.
-#include "testing/answer_box.h"
 #include "mainwindow/reporting_application.h"
+#include "testing/answer_box.h"
 
 #include "arrangement/exceptions.h"
 
@@ -50,6 +50,7 @@ private slots:
 
 void ReportingApplicationTest::reported_data()
 {
+    // clang-format off
     QTest::addColumn<Throw>("toThrow");
     QTest::addColumn<QString>("text");
 
@@ -60,6 +61,7 @@ void ReportingApplicationTest::reported_data()
         << Throw([] { throw wimpel::EConvertError("'x' is not a valid integer value"); })
         << "'x' is not a valid integer value.";
     QTest::newRow("anything else") << Throw([] { throw 42; }) << "Unknown exception.";
+    // clang-format on
 }
 
 // Sent directly and posted through the event loop, the exception ends in the box; the next

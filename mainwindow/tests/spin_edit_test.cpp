@@ -119,6 +119,7 @@ void SpinEditTest::typing()
 
 void SpinEditTest::refusedKey_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("text");
@@ -136,6 +137,7 @@ void SpinEditTest::refusedKey_data()
     QTest::newRow("digit with a letter") << int(Qt::Key_unknown) << Qt::KeyboardModifiers() << "5x";
     QTest::newRow("return") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "\r";
     QTest::newRow("enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "\r";
+    // clang-format on
 }
 
 // A refused key beeps once and changes neither text nor selection, and reaches nothing else.

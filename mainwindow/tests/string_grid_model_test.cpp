@@ -1,7 +1,7 @@
 // What a string grid's model tells its views: the columns of each batch of writes, the
 // columns it inserts and removes, and which writes through the model it takes.
-#include "testing/model_check.h"
 #include "mainwindow/string_grid.h"
+#include "testing/model_check.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The string grid: its cell storage, the stock table's keys, clicks and editing, the current
 // cell and column widths, the read-only solution table, and that both tables show what
 // their sizes promise.
-#include "testing/model_check.h"
 #include "mainwindow/string_grid.h"
+#include "testing/model_check.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -226,6 +226,7 @@ void StringGridTest::notifiesBulkWritesOnce()
 
 void StringGridTest::stockKeysEdit_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("keyText");
     QTest::addColumn<QString>("typedAfter");
@@ -237,6 +238,7 @@ void StringGridTest::stockKeysEdit_data()
     QTest::newRow("Backspace clears") << int(Qt::Key_Backspace) << "" << "" << "";
     QTest::newRow("F2 keeps the text, caret at end") << int(Qt::Key_F2) << "" << "3" << "123";
     QTest::newRow("Enter selects the text") << int(Qt::Key_Return) << "" << "9" << "9";
+    // clang-format on
 }
 
 void StringGridTest::stockKeysEdit()

@@ -1,6 +1,6 @@
 // The random stock command press by press, from a generator that is never seeded.
-#include "testing/memory_table.h"
 #include "mainwindow/random_stock/random_stock.h"
+#include "testing/memory_table.h"
 #include "testing/start_up_stock.h"
 
 #include <gtest/gtest.h>
