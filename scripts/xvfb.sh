@@ -1,4 +1,11 @@
-# Sourced by the scripts that run the window: a fresh virtual X display of their own.
+# Sourced by the scripts that run the window and by the tests that start the program: a
+# fresh virtual X display of their own, the window started and waited for, failures said.
+
+# Ends the calling test script with its failure, said on stderr.
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # Starts Xvfb on a display number that is free, exports DISPLAY for it and stops the server
 # when the calling script exits.

@@ -8,11 +8,6 @@ caption=$2
 program=$3
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 folder=$(mktemp -d)
 ln -s "$program" "$folder/$name"
 start_xvfb

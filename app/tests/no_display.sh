@@ -4,11 +4,7 @@
 # Usage: no_display.sh PROGRAM
 set -euo pipefail
 program=$1
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 messages=$(mktemp)
 trap 'rm -f "$messages"' EXIT

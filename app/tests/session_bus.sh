@@ -9,11 +9,6 @@ case=$1
 program=$2
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 home=$(mktemp -d)
 tmp=$(mktemp -d)
 # Every process that still has the fresh home folder in its environment came from this run.

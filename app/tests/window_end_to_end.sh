@@ -10,11 +10,6 @@ program=$2
 send_wm_delete_window=$3
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # Whether process $1 runs executable $2 and has its own handler for SIGTERM (signal 15: bit
 # 14 of SigCgt). Until it has exec'd the program, $! is the forked shell, which catches
 # SIGTERM itself and would end with 143; the executable is read first, so the mask read
