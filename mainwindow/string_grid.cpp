@@ -133,6 +133,11 @@ void TStringGrid::setHorizontalScrollBarShown(bool on)
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void TStringGrid::setKindTints(KindTints tints)
+{
+    cells->setKindTints(tints);
+}
+
 int TStringGrid::col() const
 {
     return currentIndex().column();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "arrangement/table.h"
+#include "mainwindow/kind_tint.h"
 
 #include <QPersistentModelIndex>
 #include <QTableView>
@@ -34,6 +35,8 @@ public:
     void setTabs(bool on);
     // A horizontal scroll bar, or no scroll bar at all.
     void setHorizontalScrollBarShown(bool on);
+    // Which cells show their kind's tint; set before the grid shows.
+    void setKindTints(KindTints tints);
 
     // The current cell; its row is always 1.
     int col() const;
