@@ -91,6 +91,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     SG_Loesung->setDefaultColWidth(30);
     SG_Loesung->setHorizontalScrollBarShown(true);
     SG_Loesung->setKindTints(KindTints::CellsByText);
+    SG_Loesung->setHeaderCopiedWithWholeRow(true);
     SG_Loesung->setAccessibleName(QStringLiteral("Lösung"));
 
     Button2 = addButton(QStringLiteral("Button2"), QStringLiteral("Zufall"), QRect(752, 64, 81, 49));
