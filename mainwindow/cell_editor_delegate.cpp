@@ -1,6 +1,7 @@
 // The cell editor of a string grid.
 #include "mainwindow/cell_editor_delegate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@ namespace wimpel {
 namespace {
 constexpr int paleTintAlpha = 64;
 constexpr int focusFrameWidth = 2;
+constexpr int unfocusedFrameWidth = 1;
 } // namespace
 
 CellEditorDelegate::CellEditorDelegate(QObject *parent) : QStyledItemDelegate(parent)
@@ -71,28 +73,49 @@ bool CellEditorDelegate::eventFilter(QObject *object, QEvent *event)
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
-// A table without the focus shows its marked cells in a pale tint of the highlight; the
-// focused one shows them in the full highlight and frames its current cell.
+// paint() lays the cell's background itself: under the pale tint of a table without the
+// focus, and never beside the full highlight of the focused one.
+void CellEditorDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->backgroundBrush = QBrush();
+}
+
+// A table without the focus shows its marked cells in a pale tint of the highlight over the
+// cell's own background and frames its current cell thinly, so that the current cell stands
+// out among the kind tints too, some of which are as pale a blue. The focused table shows
+// its marked cells in the full highlight and frames its current cell strongly.
 void CellEditorDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QWidget *view = option.widget;
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     const QWidget *focus = QApplication::focusWidget();
     const bool focused = view && focus && (focus == view || view->isAncestorOf(focus));
+    const QVariant background = index.data(Qt::BackgroundRole);
+    const bool marked = option.state.testFlag(QStyle::State_Selected);
     QStyleOptionViewItem look(option);
-    if (!focused && look.state.testFlag(QStyle::State_Selected)) {
+    if (marked && !focused) {
         look.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         QColor tint = option.palette.color(QPalette::Active, QPalette::Highlight);
         tint.setAlpha(paleTintAlpha);
         // The view has already laid the row's highlight under the cell.
-        painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+        painter->fillRect(option.rect,
+                          background.canConvert<QBrush>() ? qvariant_cast<QBrush>(background)
+                                                          : option.palette.brush(QPalette::Base));
         painter->fillRect(option.rect, tint);
+    } else if (!marked && background.canConvert<QBrush>()) {
+        painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
     }
     QStyledItemDelegate::paint(painter, look, index);
-    if (focused && option.state.testFlag(QStyle::State_HasFocus)) {
+
+    const bool current = view && index == view->currentIndex();
+    if (focused ? option.state.testFlag(QStyle::State_HasFocus) : current) {
+        const QPalette::ColorRole frameRole = focused ? QPalette::WindowText : QPalette::Highlight;
+        const int width = focused ? focusFrameWidth : unfocusedFrameWidth;
         painter->save();
-        painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::WindowText), focusFrameWidth));
+        painter->setPen(QPen(option.palette.color(QPalette::Active, frameRole), width));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        const qreal inset = width / 2.0;
+        painter->drawRect(QRectF(option.rect).adjusted(inset, inset, -inset, -inset));
         painter->restore();
     }
 }

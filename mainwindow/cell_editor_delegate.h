@@ -1,5 +1,6 @@
-// The cells of a string grid: their look with and without the focus, and their editor, a
-// line edit without a length limit whose every change reaches the cell at once.
+// The cells of a string grid: their look with and without the focus over their kind tints,
+// and their editor, a line edit without a length limit whose every change reaches the cell
+// at once.
 #pragma once
 
 #include <QPointer>
@@ -24,6 +25,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:

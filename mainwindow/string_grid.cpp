@@ -2,15 +2,20 @@
 // horizontal header.
 #include "mainwindow/string_grid.h"
 
+#include "mainwindow/cell_clipboard.h"
 #include "mainwindow/cell_editor_delegate.h"
 #include "mainwindow/grid_accessibility_events.h"
 #include "mainwindow/string_grid_model.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace wimpel {
 
@@ -133,6 +138,16 @@ void TStringGrid::setHorizontalScrollBarShown(bool on)
     setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void TStringGrid::setKindTints(KindTints tints)
+{
+    cells->setKindTints(tints);
+}
+
+void TStringGrid::setHeaderCopiedWithWholeRow(bool on)
+{
+    headerCopiedWithWholeRow = on;
+}
+
 int TStringGrid::col() const
 {
     return currentIndex().column();
@@ -152,6 +167,19 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
     if (leavesTable(event))
         return;
+    // An open editor keeps its own clipboard keys; these are the closed grid's. A read-only
+    // grid takes a paste too, so that it goes nowhere else.
+    if (state() != EditingState) {
+        if (event->matches(QKeySequence::Copy)) {
+            copySelection();
+            return;
+        }
+        if (event->matches(QKeySequence::Paste)) {
+            if (editing)
+                pasteIntoRow();
+            return;
+        }
+    }
     // An open editor passes on the keys it does not use; they must not open it again.
     if (editing && state() != EditingState) {
         switch (event->key()) {
@@ -248,6 +276,37 @@ bool TStringGrid::leavesTable(const QKeyEvent *event)
     const bool next = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
     QTableView::focusNextPrevChild(next);
     return true;
+}
+
+void TStringGrid::copySelection() const
+{
+    QList<int> columns;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        columns << index.column();
+    if (columns.isEmpty())
+        columns << col();
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+
+    const auto textsOfRow = [this, &columns](int row) {
+        QStringList texts;
+        for (const int column : columns)
+            texts << cells->text(column, row);
+        return texts;
+    };
+    QList<QStringList> rows;
+    if (headerCopiedWithWholeRow && columns.size() == colCount())
+        rows << textsOfRow(0);
+    rows << textsOfRow(1);
+    QGuiApplication::clipboard()->setText(copiedText(rows));
+}
+
+void TStringGrid::pasteIntoRow()
+{
+    const int first = col();
+    const QStringList texts = pastedTexts(QGuiApplication::clipboard()->text(), colCount() - first);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        cells->setText(first + static_cast<int>(i), 1, texts[i]);
 }
 
 QLineEdit *TStringGrid::startEditing(EditorStart start)

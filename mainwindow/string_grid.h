@@ -3,6 +3,7 @@
 #pragma once
 
 #include "arrangement/table.h"
+#include "mainwindow/kind_tint.h"
 
 #include <QPersistentModelIndex>
 #include <QTableView>
@@ -34,6 +35,11 @@ public:
     void setTabs(bool on);
     // A horizontal scroll bar, or no scroll bar at all.
     void setHorizontalScrollBarShown(bool on);
+    // Which cells show their kind's tint; set before the grid shows.
+    void setKindTints(KindTints tints);
+    // Ctrl+C copies row 1 of the selected columns, and the header row above it as well when
+    // every column is selected (Ctrl+A), where the header row is content of its own.
+    void setHeaderCopiedWithWholeRow(bool on);
 
     // The current cell; its row is always 1.
     int col() const;
@@ -59,6 +65,9 @@ private:
     QLineEdit *startEditing(EditorStart start);
     // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous control, also with the editor open.
     bool leavesTable(const QKeyEvent *event);
+    void copySelection() const;
+    // Row 1 from the current cell rightwards, as far as the columns go; nothing is checked.
+    void pasteIntoRow();
     void setCurrentCell(int col);
     QPersistentModelIndex currentCellUnder(const QMouseEvent *event) const;
 
@@ -66,6 +75,7 @@ private:
     CellEditorDelegate *delegate;
     bool editing = false;
     bool tabs = false;
+    bool headerCopiedWithWholeRow = false;
     QPersistentModelIndex pressedCurrentCell; // a press on the current cell opens it on release
 };
 

@@ -12,6 +12,19 @@ constexpr int cellRow = 1;
 // Far more than a cell can show; laying out a pasted megabyte would take most of a second
 // at every repaint. Reading and editing a cell always see its whole text.
 constexpr qsizetype longestDrawnText = 4096;
+
+// The background and text colour of a cell of the given kind, or nothing for other roles.
+QVariant tintRole(std::optional<int> kind, int role)
+{
+    const std::optional<QColor> tint = kind ? kindTint(*kind) : std::nullopt;
+    if (!tint)
+        return {};
+    if (role == Qt::BackgroundRole)
+        return *tint;
+    if (role == Qt::ForegroundRole)
+        return tintedTextColor();
+    return {};
+}
 } // namespace
 
 StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent)
@@ -61,6 +74,11 @@ void StringGridModel::setEditable(bool on)
     editable = on;
 }
 
+void StringGridModel::setKindTints(KindTints tints)
+{
+    kindTints = tints;
+}
+
 int StringGridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : 1;
@@ -79,6 +97,8 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
         return text(index.column(), cellRow).left(longestDrawnText);
     if (role == Qt::EditRole)
         return text(index.column(), cellRow);
+    if (kindTints == KindTints::CellsByText && (role == Qt::BackgroundRole || role == Qt::ForegroundRole))
+        return tintRole(namedKind(text(index.column(), cellRow)), role);
     return {};
 }
 
@@ -92,9 +112,13 @@ bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, i
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
         return {};
-    return text(section, headerRow).left(longestDrawnText);
+    if (role == Qt::DisplayRole)
+        return text(section, headerRow).left(longestDrawnText);
+    if (kindTints == KindTints::HeaderByColumn)
+        return tintRole(section + 1, role);
+    return {};
 }
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const

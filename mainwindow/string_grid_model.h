@@ -2,6 +2,8 @@
 // the model's one row, row 0 the horizontal header.
 #pragma once
 
+#include "mainwindow/kind_tint.h"
+
 #include <QAbstractTableModel>
 
 #include <map>
@@ -22,6 +24,8 @@ public:
     // Shows count columns, one when count is below 1; texts beyond it are kept.
     void setShownColumns(int count);
     void setEditable(bool on);
+    // Set before the views show the model: they hear of no change.
+    void setKindTints(KindTints tints);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -43,6 +47,7 @@ private:
     std::map<std::pair<int, int>, QString> texts; // keyed by row, then column
     int shownColumns = 5;
     bool editable = false;
+    KindTints kindTints = KindTints::None;
     ChangedColumns changedHeader;
     ChangedColumns changedCells;
     bool publishPending = false;

@@ -77,6 +77,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     SG_Wimpelsorten->setEditing(true);
     SG_Wimpelsorten->setTabs(true);
     SG_Wimpelsorten->setHorizontalScrollBarShown(false);
+    SG_Wimpelsorten->setKindTints(KindTints::HeaderByColumn);
     SG_Wimpelsorten->setAccessibleName(QStringLiteral("Wimpelsorten"));
 
     SpE_Anzahl = addControl<TSpinEdit>(QStringLiteral("SpE_Anzahl"), QRect(240, 35, 121, 22));
@@ -89,6 +90,8 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     SG_Loesung->setColCount(100);
     SG_Loesung->setDefaultColWidth(30);
     SG_Loesung->setHorizontalScrollBarShown(true);
+    SG_Loesung->setKindTints(KindTints::CellsByText);
+    SG_Loesung->setHeaderCopiedWithWholeRow(true);
     SG_Loesung->setAccessibleName(QStringLiteral("Lösung"));
 
     Button2 = addButton(QStringLiteral("Button2"), QStringLiteral("Zufall"), QRect(752, 64, 81, 49));

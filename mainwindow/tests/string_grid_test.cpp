@@ -2,6 +2,7 @@
 // cell and column widths, the read-only solution table, and that both tables show what
 // their sizes promise.
 #include "mainwindow/string_grid.h"
+#include "testing/grid_harness.h"
 #include "testing/model_check.h"
 
 #include <QApplication>
@@ -17,88 +18,6 @@
 using namespace wimpel;
 
 namespace {
-
-// A grid set up as the main window sets up its tables, with a line edit beside it that
-// takes the focus whenever the grid lets it go.
-struct Harness {
-    QWidget window;
-    TStringGrid *grid = new TStringGrid(&window);
-    QLineEdit *other = new QLineEdit(&window);
-    Harness() { checkModel(*grid); }
-};
-
-std::unique_ptr<Harness> stockTable()
-{
-    auto harness = std::make_unique<Harness>();
-    TStringGrid *grid = harness->grid;
-    grid->setColCount(10);
-    grid->setDefaultColWidth(64);
-    for (int col = 0; col < 10; ++col) {
-        grid->setColWidth(col, 64);
-        grid->setCell(col, 0, std::to_string(col + 1));
-        grid->setCell(col, 1, "12");
-    }
-    grid->setEditing(true);
-    grid->setTabs(true);
-    grid->setHorizontalScrollBarShown(false);
-    grid->setGeometry(0, 0, 654, 54);
-    harness->other->move(0, 80);
-    return harness;
-}
-
-std::unique_ptr<Harness> solutionTable()
-{
-    auto harness = std::make_unique<Harness>();
-    TStringGrid *grid = harness->grid;
-    grid->setColCount(100);
-    grid->setDefaultColWidth(30);
-    for (int col = 0; col < 100; ++col) {
-        grid->setCell(col, 0, std::to_string(col + 1));
-        grid->setCell(col, 1, std::to_string(col % 9 + 1));
-    }
-    grid->setHorizontalScrollBarShown(true);
-    grid->setGeometry(0, 0, 654, 73);
-    harness->other->move(0, 80);
-    return harness;
-}
-
-bool showFocused(Harness &harness)
-{
-    harness.window.resize(700, 120);
-    harness.window.show();
-    harness.window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&harness.window))
-        return false;
-    harness.grid->setFocus();
-    return QApplication::focusWidget() == harness.grid;
-}
-
-// Keys go where the keyboard would send them: to the grid or to its open editor.
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
-{
-    QWidget *target = QApplication::focusWidget();
-    if (text.isEmpty())
-        QTest::keyClick(target, key, modifiers);
-    else
-        QTest::sendKeyEvent(QTest::Click, target, key, text, modifiers);
-}
-
-void settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QPoint cellCentre(const TStringGrid &grid, int col)
-{
-    return grid.visualRect(grid.model()->index(0, col)).center();
-}
-
-QPoint headerCentre(const TStringGrid &grid, int col)
-{
-    const QHeaderView *header = grid.horizontalHeader();
-    return {header->sectionViewportPosition(col) + header->sectionSize(col) / 2, header->height() / 2};
-}
 
 QString shownCell(const TStringGrid &grid, int col)
 {

@@ -1,0 +1,21 @@
+// Cell texts to and from the clipboard in the form spreadsheets and text editors exchange:
+// the cells of a row separated by tabs, rows by line breaks.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace wimpel {
+
+// Rows of cell texts as one text; no line break after the last row.
+QString copiedText(const QList<QStringList> &rows);
+
+// The first `limit` cell texts of a pasted text, split at every tab, blank and line break
+// ("\r\n" counts as one), so two separators in a row give an empty text between them. A
+// single line break at the end, which spreadsheets append, gives no text of its own, so a
+// lone line break is one empty cell text; an empty paste gives no text at all. The text
+// after the last one kept is not split.
+QStringList pastedTexts(const QString &text, qsizetype limit);
+
+} // namespace wimpel

@@ -1,0 +1,27 @@
+// A light background tint per kind, the same in both tables, so equal kinds are seen at a
+// glance: Paul Tol's colour-blind-safe "muted" palette, its nine hues mixed with two fifths
+// white and its pale grey as it is.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace wimpel {
+
+// Where a table shows tints: on no cell, on header cell i-1 for kind i (the stock table's
+// kind numbers), or on every cell of row 1 whose text names a kind (the chain).
+enum class KindTints { None, HeaderByColumn, CellsByText };
+
+// The tint of kind 1 to 10; nothing for any other number.
+std::optional<QColor> kindTint(int kind);
+
+// The text colour on every tint: black, which keeps a contrast of at least 5.4:1 on all ten.
+QColor tintedTextColor();
+
+// The kind that a cell text names: exactly the decimal digits of 1 to 10, as the solve
+// writes them. " 3", "03" or "$A" would convert to a kind, but no one reads them as one.
+std::optional<int> namedKind(const QString &text);
+
+} // namespace wimpel
