@@ -44,8 +44,8 @@ def find(root, role, name=None):
     return pyatspi.findDescendant(root, lambda a: a.getRole() == role and (name is None or a.name == name))
 
 
-def wait_events(kinds, until, seconds=10):
-    """Collects the events of the given kinds until until(events) holds or time runs out."""
+def wait_events(kinds, until):
+    """Collects the events of the given kinds; until(events) ends the event loop."""
     seen = []
 
     def listener(event):
@@ -58,9 +58,19 @@ def wait_events(kinds, until, seconds=10):
 
 
 def run_loop(listener, kinds, action, seconds=10):
+    expired = []
+
+    def time_out():
+        expired.append(True)
+        pyatspi.Registry.stop()
+        return False
+
     GLib.timeout_add(200, lambda: action() and False)
-    GLib.timeout_add(seconds * 1000, lambda: pyatspi.Registry.stop() or False)
+    limit = GLib.timeout_add(seconds * 1000, time_out)
     pyatspi.Registry.start()
+    if not expired:
+        # Left in place, it would end the next loop before that loop's time.
+        GLib.source_remove(limit)
     pyatspi.Registry.deregisterEventListener(listener, *kinds)
 
 
