@@ -7,23 +7,59 @@ program=$1
 here=$(dirname "$0")
 source "$here/../../scripts/xvfb.sh"
 
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Every process this script started ends with it, whether it got that far or not: one left
+# running would keep the test's output open and hold the test until its time limit. Nothing
+# here may end the trap early, errexit least of all.
+pid=
+launcher=
+stop_all() {
+    local process
+    for process in $pid $launcher $XVFB_PID; do
+        kill -TERM "$process" 2>/dev/null || true
+        wait "$process" 2>/dev/null || true
+    done
+}
 start_xvfb
+trap stop_all EXIT
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill "$launcher" 2>/dev/null; kill "$XVFB_PID" 2>/dev/null; wait 2>/dev/null; true' EXIT
-for attempt in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
+# Asking the launcher anything before it owns its name would have the session bus start a
+# second launcher; the loser of the two ends and takes its accessibility bus along, while the
+# address of that bus may be the one left on the display for the client. NameHasOwner asks
+# the bus itself and starts nothing.
+for attempt in $(seq 200); do
+    owned=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null || true)
+    [[ $owned == *"boolean true"* ]] && break
+    kill -0 "$launcher" 2>/dev/null || fail "the accessibility bus launcher ended at start"
     sleep 0.05
 done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+    fail "the accessibility bus launcher did not give its address"
 # What a screen reader sets when it starts; Qt turns its bridge on for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+    fail "the screen reader flag could not be set"
 
 "$program" &
 pid=$!
 status=0
-/usr/bin/python3 "$here/accessibility_client.py" || status=$?
-kill -TERM "$pid" 2>/dev/null || true
-wait_for_exit "$pid" || status=1
+/usr/bin/python3 -u "$here/accessibility_client.py" || status=$?
+[ "$status" -eq 0 ] || echo "FAIL: the client ended with $status" >&2
+kill -0 "$launcher" 2>/dev/null || { echo "FAIL: the accessibility bus launcher ended early" >&2; status=1; }
+kill -TERM "$pid" 2>/dev/null || { echo "FAIL: the program ended before SIGTERM" >&2; status=1; }
+if wait_for_exit "$pid"; then
+    [ "$EXIT_CODE" -eq 0 ] || { echo "FAIL: the program ended with $EXIT_CODE on SIGTERM" >&2; status=1; }
+else
+    echo "FAIL: the program did not end on SIGTERM" >&2
+    wait "$pid" 2>/dev/null || true
+    status=1
+fi
+pid=
 exit "$status"
