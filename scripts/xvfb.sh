@@ -14,7 +14,8 @@ start_xvfb() {
     display_file=$(mktemp)
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
-    trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; true' EXIT
+    # Each step may fail (the server may be gone already) without cutting the rest short.
+    trap 'kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true' EXIT
     local attempt
     for attempt in $(seq 200); do
         [ -s "$display_file" ] && break

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 folder=$(mktemp -d)
 ln -s "$program" "$folder/$name"
 start_xvfb
-trap 'kill "$PROGRAM_PID" 2>/dev/null; rm -rf "$folder"; kill "$XVFB_PID" 2>/dev/null; true' EXIT
+trap 'kill "$PROGRAM_PID" 2>/dev/null || true; rm -rf "$folder"; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 start_program_window "$folder/$name" || fail "no mapped window named Form1"
 pid=$PROGRAM_PID window=$WINDOW
 xdotool windowfocus --sync "$window"
