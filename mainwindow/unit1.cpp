@@ -8,6 +8,7 @@
 #include "mainwindow/random_stock/random_stock.h"
 #include "mainwindow/spin_edit.h"
 #include "mainwindow/string_grid.h"
+#include "mainwindow/table_shapes.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -70,13 +71,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     Label1->adjustSize();
 
     SG_Wimpelsorten = addControl<TStringGrid>(QStringLiteral("SG_Wimpelsorten"), QRect(88, 64, 654, 54));
-    SG_Wimpelsorten->setColCount(wimpel::KindCount);
-    SG_Wimpelsorten->setDefaultColWidth(64);
-    for (int col = 0; col < wimpel::KindCount; ++col)
-        SG_Wimpelsorten->setColWidth(col, 64);
-    SG_Wimpelsorten->setEditing(true);
-    SG_Wimpelsorten->setTabs(true);
-    SG_Wimpelsorten->setHorizontalScrollBarShown(false);
+    shapeAsStockTable(*SG_Wimpelsorten);
     SG_Wimpelsorten->setKindTints(KindTints::HeaderByColumn);
     SG_Wimpelsorten->setAccessibleName(QStringLiteral("Wimpelsorten"));
 
@@ -87,9 +82,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Lösung"), QRect(224, 136, 75, 25));
 
     SG_Loesung = addControl<TStringGrid>(QStringLiteral("SG_Loesung"), QRect(88, 184, 654, 73));
-    SG_Loesung->setColCount(100);
-    SG_Loesung->setDefaultColWidth(30);
-    SG_Loesung->setHorizontalScrollBarShown(true);
+    shapeAsSolutionTable(*SG_Loesung);
     SG_Loesung->setKindTints(KindTints::CellsByText);
     SG_Loesung->setHeaderCopiedWithWholeRow(true);
     SG_Loesung->setAccessibleName(QStringLiteral("Lösung"));

@@ -1,8 +1,9 @@
-// A string grid set up as the main window sets up its stock or solution table, shown in a
+// A string grid shaped as the main window shapes its stock or solution table, shown in a
 // window of its own, and the keys and places by which the grid tests reach its cells.
 #pragma once
 
 #include "mainwindow/string_grid.h"
+#include "mainwindow/table_shapes.h"
 #include "testing/model_check.h"
 
 #include <QApplication>
@@ -28,16 +29,11 @@ inline std::unique_ptr<Harness> stockTable()
 {
     auto harness = std::make_unique<Harness>();
     TStringGrid *grid = harness->grid;
-    grid->setColCount(10);
-    grid->setDefaultColWidth(64);
+    shapeAsStockTable(*grid);
     for (int col = 0; col < 10; ++col) {
-        grid->setColWidth(col, 64);
         grid->setCell(col, 0, std::to_string(col + 1));
         grid->setCell(col, 1, "12");
     }
-    grid->setEditing(true);
-    grid->setTabs(true);
-    grid->setHorizontalScrollBarShown(false);
     grid->setGeometry(0, 0, 654, 54);
     harness->other->move(0, 80);
     return harness;
@@ -49,13 +45,11 @@ inline std::unique_ptr<Harness> solutionTable()
 {
     auto harness = std::make_unique<Harness>();
     TStringGrid *grid = harness->grid;
-    grid->setColCount(100);
-    grid->setDefaultColWidth(30);
+    shapeAsSolutionTable(*grid);
     for (int col = 0; col < 100; ++col) {
         grid->setCell(col, 0, std::to_string(col + 1));
         grid->setCell(col, 1, std::to_string(col % 9 + 1));
     }
-    grid->setHorizontalScrollBarShown(true);
     grid->setGeometry(0, 0, 654, 73);
     harness->other->move(0, 80);
     return harness;
