@@ -1,11 +1,12 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
+#include "accessibility/accessible_factory.h"
 #include "app/mainicon.xpm"
 #include "app/runtime_folder.h"
 #include "app/signal_closer.h"
 #include "app/standard_streams.h"
 #include "app/start_environment.h"
-#include "mainwindow/error_report.h"
-#include "mainwindow/reporting_application.h"
+#include "errorreport/error_report.h"
+#include "errorreport/reporting_application.h"
 #include "mainwindow/unit1.h"
 
 #include <QIcon>
@@ -36,6 +37,7 @@ int main(int, char *argv[])
     ReportingApplication application(qtArgc, qtArgv);
     application.setWindowIcon(QIcon(QPixmap(MAINICON)));
 
+    installAccessibleInterfaces();
     TForm1 form;
     Form1 = &form;
     SignalCloser closer(&form);

@@ -1,6 +1,6 @@
 // The search and the whole solve command on the stocks that matter, with the number of
 // calls of Suche as a counter.
-#include "mainwindow/random_stock/random_stock.h"
+#include "arrangement/random_stock.h"
 #include "testing/memory_table.h"
 #include "testing/plain_search.h"
 #include "testing/start_up_stock.h"

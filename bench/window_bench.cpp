@@ -1,8 +1,8 @@
 // Click to updated table: "Lösung" pressed in the window on a stock of ten kinds of 50
 // each (a chain of all 500 positions), until the solution table has repainted.
-#include "mainwindow/spin_edit.h"
-#include "mainwindow/string_grid.h"
 #include "mainwindow/unit1.h"
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
 
 #include <QApplication>
 #include <QPushButton>

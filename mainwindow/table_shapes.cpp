@@ -2,7 +2,7 @@
 #include "mainwindow/table_shapes.h"
 
 #include "arrangement/stock_model.h"
-#include "mainwindow/string_grid.h"
+#include "widgets/string_grid.h"
 
 namespace wimpel {
 

@@ -2,13 +2,12 @@
 // commands, which delegate to the arrangement core.
 #include "mainwindow/unit1.h"
 
+#include "arrangement/random_stock.h"
 #include "arrangement/solve_command.h"
-#include "mainwindow/accessible_factory.h"
-#include "mainwindow/error_report.h"
-#include "mainwindow/random_stock/random_stock.h"
-#include "mainwindow/spin_edit.h"
-#include "mainwindow/string_grid.h"
+#include "errorreport/error_report.h"
 #include "mainwindow/table_shapes.h"
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -55,7 +54,6 @@ QPushButton *TForm1::addButton(const QString &name, const QString &caption, cons
 
 TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
 {
-    installAccessibleInterfaces();
     setWindowTitle(QStringLiteral("Form1"));
     setFont(windowFont());
     setFrameShape(QFrame::NoFrame);

@@ -1,8 +1,8 @@
 // The main window Form1 with its six controls and the commands behind them.
 #pragma once
 
+#include "arrangement/random_generator.h"
 #include "arrangement/stock_model.h"
-#include "mainwindow/random_stock/random_generator.h"
 
 #include <QScrollArea>
 

@@ -1,7 +1,7 @@
 // Qt's model checker on the model behind a string grid, for the window tests.
 #pragma once
 
-#include "mainwindow/string_grid.h"
+#include "widgets/string_grid.h"
 
 #include <QAbstractItemModelTester>
 

@@ -1,0 +1,171 @@
+// A cell of the string grid's accessible table.
+#include "accessibility/accessible_grid_cell.h"
+
+#include "widgets/grid_children.h"
+#include "widgets/string_grid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+
+namespace wimpel {
+
+AccessibleGridCell::AccessibleGridCell(TStringGrid *grid, Kind kind, int column)
+    : grid(grid), kind(kind), column(column)
+{
+}
+
+bool AccessibleGridCell::isValid() const
+{
+    return grid && (kind == Kind::None || column < grid->colCount());
+}
+
+// No object of its own: the cache must not take the grid's object for this cell.
+QObject *AccessibleGridCell::object() const
+{
+    return nullptr;
+}
+
+QWindow *AccessibleGridCell::window() const
+{
+    return grid ? grid->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *AccessibleGridCell::parent() const
+{
+    return QAccessible::queryAccessibleInterface(grid);
+}
+
+QAccessibleInterface *AccessibleGridCell::child(int) const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *AccessibleGridCell::childAt(int, int) const
+{
+    return nullptr;
+}
+
+int AccessibleGridCell::childCount() const
+{
+    return 0;
+}
+
+int AccessibleGridCell::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QString AccessibleGridCell::wholeText() const
+{
+    if (!isValid() || kind == Kind::None)
+        return {};
+    return grid->cellText(column, kind == Kind::Header ? 0 : 1);
+}
+
+QString AccessibleGridCell::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name || t == QAccessible::Value ? wholeText() : QString();
+}
+
+void AccessibleGridCell::setText(QAccessible::Text, const QString &)
+{
+}
+
+QRect AccessibleGridCell::rect() const
+{
+    if (!isValid() || kind == Kind::None)
+        return {};
+    if (kind == Kind::Header) {
+        const QHeaderView *header = grid->horizontalHeader();
+        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
+        return QRect(header->viewport()->mapToGlobal(section.topLeft()), section.size());
+    }
+    const QRect cell = grid->visualRect(grid->model()->index(0, column));
+    return QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+QAccessible::Role AccessibleGridCell::role() const
+{
+    return kind == Kind::Header ? QAccessible::ColumnHeader : QAccessible::Cell;
+}
+
+bool AccessibleGridCell::isCurrent() const
+{
+    return kind == Kind::Data && isValid() && grid->col() == column;
+}
+
+// Focused only while the table itself has the focus, not merely because the cell is current.
+QAccessible::State AccessibleGridCell::state() const
+{
+    QAccessible::State state;
+    if (!isValid()) {
+        state.invalid = true;
+        return state;
+    }
+    if (kind != Kind::Data)
+        return state;
+    state.focusable = true;
+    state.selectable = true;
+    state.selected = isSelected();
+    state.focused = isCurrent() && grid->hasFocus();
+    state.active = isCurrent();
+    state.editable = grid->model()->flags(grid->model()->index(0, column)).testFlag(Qt::ItemIsEditable);
+    const QRect cell = grid->visualRect(grid->model()->index(0, column));
+    state.invisible = !grid->viewport()->rect().intersects(cell);
+    state.offscreen = state.invisible;
+    return state;
+}
+
+void *AccessibleGridCell::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TableCellInterface && kind != Kind::Header)
+        return static_cast<QAccessibleTableCellInterface *>(this);
+    if (t == QAccessible::TextInterface && kind != Kind::None)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return nullptr;
+}
+
+bool AccessibleGridCell::isSelected() const
+{
+    return kind == Kind::Data && isValid() && grid->selectionModel()->isSelected(grid->model()->index(0, column));
+}
+
+QList<QAccessibleInterface *> AccessibleGridCell::columnHeaderCells() const
+{
+    if (kind != Kind::Data || !isValid())
+        return {};
+    return {table()->child(gridChildIndex(column, 0, grid->colCount()))};
+}
+
+QList<QAccessibleInterface *> AccessibleGridCell::rowHeaderCells() const
+{
+    return {};
+}
+
+int AccessibleGridCell::columnIndex() const
+{
+    return kind == Kind::Data ? column : -1;
+}
+
+int AccessibleGridCell::rowIndex() const
+{
+    return kind == Kind::Data ? 0 : -1;
+}
+
+int AccessibleGridCell::columnExtent() const
+{
+    return kind == Kind::Data ? 1 : 0;
+}
+
+int AccessibleGridCell::rowExtent() const
+{
+    return kind == Kind::Data ? 1 : 0;
+}
+
+QAccessibleInterface *AccessibleGridCell::table() const
+{
+    return QAccessible::queryAccessibleInterface(grid);
+}
+
+} // namespace wimpel

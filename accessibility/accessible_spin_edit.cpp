@@ -1,0 +1,78 @@
+// The count field's accessible interface.
+#include "accessibility/accessible_spin_edit.h"
+
+#include "widgets/spin_edit.h"
+
+#include <QLabel>
+
+#include <limits>
+
+namespace wimpel {
+
+AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit *field)
+    : QAccessibleWidget(field, QAccessible::SpinBox), LineEditText(field)
+{
+}
+
+TSpinEdit *AccessibleSpinEdit::field() const
+{
+    return static_cast<TSpinEdit *>(widget());
+}
+
+// The name is the text of the label whose buddy the field is, without its closing colon.
+QString AccessibleSpinEdit::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return field()->text();
+    if (t != QAccessible::Name || !field()->accessibleName().isEmpty())
+        return QAccessibleWidget::text(t);
+    for (const auto &[label, relation] : relations(QAccessible::Label)) {
+        QString name = label->text(QAccessible::Name);
+        if (name.endsWith(u':'))
+            name.chop(1);
+        return name;
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleSpinEdit::state() const
+{
+    return withEditableText(QAccessibleWidget::state());
+}
+
+void *AccessibleSpinEdit::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (t == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
+QVariant AccessibleSpinEdit::currentValue() const
+{
+    return field()->value();
+}
+
+void AccessibleSpinEdit::setCurrentValue(const QVariant &value)
+{
+    field()->setValue(value.toInt());
+}
+
+// The field itself has no limits; its steps stop at the ends of the 32-bit range.
+QVariant AccessibleSpinEdit::maximumValue() const
+{
+    return std::numeric_limits<std::int32_t>::max();
+}
+
+QVariant AccessibleSpinEdit::minimumValue() const
+{
+    return std::numeric_limits<std::int32_t>::min();
+}
+
+QVariant AccessibleSpinEdit::minimumStepSize() const
+{
+    return 1;
+}
+
+} // namespace wimpel

@@ -1,0 +1,46 @@
+// Joining cell texts for the clipboard and splitting a pasted text into cells.
+#include "widgets/cell_clipboard.h"
+
+namespace wimpel {
+
+namespace {
+bool separates(QChar c)
+{
+    return c == u'\t' || c == u' ' || c == u'\n' || c == u'\r';
+}
+} // namespace
+
+QString copiedText(const QList<QStringList> &rows)
+{
+    QStringList lines;
+    lines.reserve(rows.size());
+    for (const QStringList &row : rows)
+        lines << row.join(u'\t');
+    return lines.join(u'\n');
+}
+
+QStringList pastedTexts(const QString &text, qsizetype limit)
+{
+    QStringList texts;
+    if (text.isEmpty() || limit <= 0)
+        return texts;
+    QStringView rest(text);
+    if (rest.endsWith(u"\r\n"))
+        rest.chop(2);
+    else if (rest.endsWith(u'\n') || rest.endsWith(u'\r'))
+        rest.chop(1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < rest.size() && texts.size() < limit; ++i) {
+        if (!separates(rest[i]))
+            continue;
+        texts << rest.sliced(start, i - start).toString();
+        if (rest[i] == u'\r' && i + 1 < rest.size() && rest[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (texts.size() < limit)
+        texts << rest.sliced(start).toString();
+    return texts;
+}
+
+} // namespace wimpel

@@ -1,0 +1,92 @@
+// The accessibility events of a string grid, its children numbered as in grid_children.h.
+#include "widgets/grid_accessibility_events.h"
+
+#include "widgets/grid_children.h"
+#include "widgets/string_grid_model.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QEvent>
+#include <QItemSelectionModel>
+
+namespace wimpel {
+
+GridAccessibilityEvents::GridAccessibilityEvents(QAbstractItemView *grid, StringGridModel *cells)
+    : QObject(grid), grid(grid), cells(cells)
+{
+    grid->installEventFilter(this);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (this->grid->hasFocus())
+            announceCurrentCell();
+    });
+    connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &GridAccessibilityEvents::announceSelection);
+    connect(cells, &StringGridModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                announceTexts(1, topLeft.column(), bottomRight.column());
+            });
+    connect(cells, &StringGridModel::headerDataChanged, this,
+            [this](Qt::Orientation, int first, int last) { announceTexts(0, first, last); });
+}
+
+// Qt announces the table when it takes the focus; a screen reader then names the cell.
+bool GridAccessibilityEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == grid && event->type() == QEvent::FocusIn)
+        announceCurrentCell();
+    return QObject::eventFilter(watched, event);
+}
+
+void GridAccessibilityEvents::announceCurrentCell()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(grid, QAccessible::Focus);
+    focus.setChild(gridChildIndex(grid->currentIndex().column(), 1, cells->columnCount()));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void GridAccessibilityEvents::announceSelection(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    if (!QAccessible::isActive())
+        return;
+    for (const auto &[indexes, type] : {std::pair{selected.indexes(), QAccessible::SelectionAdd},
+                                        std::pair{deselected.indexes(), QAccessible::SelectionRemove}}) {
+        for (const QModelIndex &index : indexes) {
+            QAccessibleEvent event(grid, type);
+            event.setChild(gridChildIndex(index.column(), 1, cells->columnCount()));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void GridAccessibilityEvents::announceTexts(int row, int first, int last)
+{
+    QStringList &known = shown[row];
+    if (known.size() <= last)
+        known.resize(last + 1);
+    const bool active = QAccessible::isActive();
+    if (active) {
+        QAccessibleTableModelChangeEvent change(grid, QAccessibleTableModelChangeEvent::DataChanged);
+        change.setFirstRow(0);
+        change.setLastRow(0);
+        change.setFirstColumn(first);
+        change.setLastColumn(last);
+        QAccessible::updateAccessibility(&change);
+    }
+    QAccessibleInterface *table = active ? QAccessible::queryAccessibleInterface(grid) : nullptr;
+    for (int column = first; column <= last; ++column) {
+        const QString now = cells->text(column, row);
+        if (now == known[column])
+            continue;
+        if (table) {
+            if (QAccessibleInterface *cell = table->child(gridChildIndex(column, row, cells->columnCount()))) {
+                QAccessibleTextUpdateEvent update(cell, 0, known[column], now);
+                QAccessible::updateAccessibility(&update);
+            }
+        }
+        known[column] = now;
+    }
+}
+
+} // namespace wimpel

@@ -1,0 +1,84 @@
+// A string grid widget: cell texts by column and row in storage of its own, independent of
+// the column count, two rows of which row 0 is a fixed header row.
+#pragma once
+
+#include "arrangement/table.h"
+#include "widgets/kind_tint.h"
+
+#include <QPersistentModelIndex>
+#include <QTableView>
+
+class QLineEdit;
+
+namespace wimpel {
+
+class CellDelegate;
+class StringGridModel;
+
+class TStringGrid : public QTableView, public wimpel::StringGrid {
+    Q_OBJECT
+
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    std::string cell(int col, int row) const override;
+    // The same text for the Qt side, without a round trip through UTF-8.
+    QString cellText(int col, int row) const;
+    void setCell(int col, int row, const std::string &text) override;
+    void setColCount(std::int32_t count) override;
+    int colCount() const;
+
+    void setDefaultColWidth(int width);
+    void setColWidth(int col, int width);
+    int colWidth(int col) const;
+
+    // Row 1 editable in place, and Tab moving between the cells instead of leaving the grid.
+    void setEditing(bool on);
+    void setTabs(bool on);
+    // A horizontal scroll bar, or no scroll bar at all.
+    void setHorizontalScrollBarShown(bool on);
+    // Which cells show their kind's tint; set before the grid shows.
+    void setKindTints(KindTints tints);
+    // Ctrl+C copies row 1 of the selected columns, and the header row above it as well when
+    // every column is selected (Ctrl+A), where the header row is content of its own.
+    void setHeaderCopiedWithWholeRow(bool on);
+
+    // The current cell; its row is always 1.
+    int col() const;
+    int row() const;
+
+    // The open cell editor, or nullptr.
+    QLineEdit *cellEditor() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
+private:
+    enum class EditorStart { TextSelected, CaretAtEnd };
+
+    QLineEdit *startEditing(EditorStart start);
+    // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous control, also with the editor open.
+    bool leavesTable(const QKeyEvent *event);
+    void copySelection() const;
+    // Row 1 from the current cell rightwards, as far as the columns go; nothing is checked.
+    void pasteIntoRow();
+    void setCurrentCell(int col);
+    QPersistentModelIndex currentCellUnder(const QMouseEvent *event) const;
+
+    StringGridModel *cells;
+    CellDelegate *delegate;
+    bool editing = false;
+    bool tabs = false;
+    bool headerCopiedWithWholeRow = false;
+    QPersistentModelIndex pressedCurrentCell; // a press on the current cell opens it on release
+};
+
+} // namespace wimpel

@@ -1,0 +1,56 @@
+// The cell texts of a string grid and the model through which its view shows them: row 1 is
+// the model's one row, row 0 the horizontal header.
+#pragma once
+
+#include "widgets/kind_tint.h"
+
+#include <QAbstractTableModel>
+
+#include <map>
+#include <utility>
+
+namespace wimpel {
+
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit StringGridModel(QObject *parent = nullptr);
+
+    // Any column and row may hold a text, whether the column count shows it or not.
+    QString text(int col, int row) const;
+    void setText(int col, int row, const QString &text);
+
+    // Shows count columns, one when count is below 1; texts beyond it are kept.
+    void setShownColumns(int count);
+    void setEditable(bool on);
+    // Set before the views show the model: they hear of no change.
+    void setKindTints(KindTints tints);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    // The columns of one grid row written since the views last heard of it.
+    struct ChangedColumns {
+        int first = -1;
+        int last = -1;
+        void add(int col);
+    };
+
+    void publishChanges();
+
+    std::map<std::pair<int, int>, QString> texts; // keyed by row, then column
+    int shownColumns = 5;
+    bool editable = false;
+    KindTints kindTints = KindTints::None;
+    ChangedColumns changedHeader;
+    ChangedColumns changedCells;
+    bool publishPending = false;
+};
+
+} // namespace wimpel
