@@ -2,12 +2,11 @@
 // their numbers.
 #pragma once
 
+namespace wimpel {
+
 // Opens /dev/null onto each of descriptors 0, 1 and 2 that is closed. A program started
 // with stderr closed would otherwise find its signal socket or its display connection on
 // descriptor 2, where the first warning that Qt prints would corrupt it.
-
-namespace wimpel {
-
 void openClosedStandardStreams();
 
 } // namespace wimpel

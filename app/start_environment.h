@@ -2,11 +2,10 @@
 // to show the window on, and no session bus started on the program's behalf.
 #pragma once
 
-// Whether a display is named at all: DISPLAY, WAYLAND_DISPLAY or a platform chosen with
-// QT_QPA_PLATFORM. Without one Qt would abort with a misleading message.
-
 namespace wimpel {
 
+// Whether a display is named at all: DISPLAY, WAYLAND_DISPLAY or a platform chosen with
+// QT_QPA_PLATFORM. Without one Qt would abort with a misleading message.
 bool displayNamed();
 
 // The line that says how to give the program a display.

@@ -12,12 +12,11 @@
 
 class QWidget;
 
+namespace wimpel {
+
 // The title that follows from the started file's name: no folder, cut at the first ".",
 // every character after the first in lower case. A name that starts with "." gives the
 // empty title.
-
-namespace wimpel {
-
 QString applicationTitle(const QString &startedFile);
 
 // The message with a full stop appended when it is not empty and its last character's
@@ -40,7 +39,7 @@ template <typename Body> void runReported(QWidget *parent, Body &&body)
         body();
     } catch (const std::bad_alloc &) {
         reportException(parent, "Out of memory"); // short enough to need no allocation
-    } catch (const wimpel::Exception &error) {
+    } catch (const Exception &error) {
         reportException(parent, error.message()); // what() would stop at a NUL
     } catch (const std::exception &error) {
         reportException(parent, error.what());

@@ -7,11 +7,10 @@
 
 class QFont;
 
-// The most characters that the box keeps at each end of a text, so that it stays small and
-// is laid out at once; a text of at most twice as many can be shown whole.
-
 namespace wimpel {
 
+// The most characters that the box keeps at each end of a text, so that it stays small and
+// is laid out at once; a text of at most twice as many can be shown whole.
 inline constexpr qsizetype shownEndChars = 400;
 
 // The room for the text in a message box on a screen.

@@ -131,7 +131,7 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::Button1Click(QObject *)
 {
-    runReported(this, [this] { wimpel::solveCommand(*this); });
+    runReported(this, [this] { solveCommand(*this); });
 }
 
 void TForm1::Button2Click(QObject *)
@@ -139,11 +139,12 @@ void TForm1::Button2Click(QObject *)
     runReported(this, [this] { Zufallsbestand(); });
 }
 
-void TForm1::Suche(wimpel::KindSequence &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis)
+void TForm1::Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
 {
     model.Suche(Folge, Tiefe, Ergebnis);
 }
 
+// The commands below share their names with the core's functions, which the qualifier names.
 void TForm1::LiesBestand()
 {
     wimpel::LiesBestand(model, *SG_Wimpelsorten, *SpE_Anzahl);
@@ -154,7 +155,7 @@ bool TForm1::chainFitsPositions() const
     return wimpel::chainFitsPositions(model);
 }
 
-void TForm1::ZeigeLoesung(wimpel::KindSequence Folge)
+void TForm1::ZeigeLoesung(KindSequence Folge)
 {
     wimpel::ZeigeLoesung(model, Folge, *SG_Loesung);
 }

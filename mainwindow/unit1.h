@@ -33,10 +33,10 @@ public:
     void Button1Click(QObject *Sender);
     void Button2Click(QObject *Sender);
 
-    void Suche(wimpel::KindSequence &Folge, std::int32_t Tiefe, wimpel::TErgebnis &Ergebnis);
+    void Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis);
     void LiesBestand();
     bool chainFitsPositions() const; // false when the stock cannot fill a result and has no chain
-    void ZeigeLoesung(wimpel::KindSequence Folge);
+    void ZeigeLoesung(KindSequence Folge);
     void Zufallsbestand();
 
 protected:
@@ -49,8 +49,8 @@ private:
     void fitFrameIntoOuterSize();
 
     QWidget *clientArea;
-    wimpel::StockModel model; // holds Anzahl and Bestand for the window's life
-    wimpel::RandomGenerator generator;
+    StockModel model; // holds Anzahl and Bestand for the window's life
+    RandomGenerator generator;
 };
 
 extern TForm1 *Form1;

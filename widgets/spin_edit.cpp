@@ -66,12 +66,12 @@ std::string TSpinEdit::fieldText() const
 
 std::int32_t TSpinEdit::value() const
 {
-    return wimpel::countFieldValue(*this);
+    return countFieldValue(*this);
 }
 
 void TSpinEdit::setValue(std::int32_t value)
 {
-    setText(QString::fromStdString(wimpel::IntToStr(value)));
+    setText(QString::fromStdString(IntToStr(value)));
 }
 
 void TSpinEdit::setBell(std::function<void()> ring)

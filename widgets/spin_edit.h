@@ -12,7 +12,7 @@ class QToolButton;
 
 namespace wimpel {
 
-class TSpinEdit : public QLineEdit, public wimpel::CountField {
+class TSpinEdit : public QLineEdit, public CountField {
     Q_OBJECT
 
 public:

@@ -15,7 +15,7 @@ namespace wimpel {
 class CellDelegate;
 class StringGridModel;
 
-class TStringGrid : public QTableView, public wimpel::StringGrid {
+class TStringGrid : public QTableView, public StringGrid {
     Q_OBJECT
 
 public:
