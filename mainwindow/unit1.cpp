@@ -4,9 +4,14 @@
 
 #include "arrangement/random_stock.h"
 #include "arrangement/solve_command.h"
+#include "arrangement/solve_verdict.h"
 #include "errorreport/error_report.h"
+#include "mainwindow/chain_actions.h"
+#include "mainwindow/chain_band.h"
 #include "mainwindow/table_shapes.h"
+#include "mainwindow/window_actions.h"
 #include "widgets/spin_edit.h"
+#include "widgets/status_line.h"
 #include "widgets/string_grid.h"
 
 #include <QEvent>
@@ -95,8 +100,20 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
 
-    const QRect extent = clientArea->childrenRect();
-    clientArea->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+    statusLine = new StatusLine(clientArea);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    actions = new WindowActions(this);
+    connectChainActions(*actions, *SG_Loesung);
+
+    // Scroll bars appear when the client area is smaller than the six controls; the band
+    // below them follows the client area's size and shrinks with it.
+    QRect extent;
+    for (const QWidget *control :
+         std::initializer_list<const QWidget *>{SG_Wimpelsorten, Label1, SpE_Anzahl, Button1, SG_Loesung, Button2})
+        extent |= control->geometry();
+    clientArea->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    setWidgetResizable(true);
+    clientArea->installEventFilter(this);
 
     FormCreate(this);
 
@@ -107,6 +124,8 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == clientArea && event->type() == QEvent::Resize)
+        placeChainBand();
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         fitFrameIntoOuterSize();
@@ -124,6 +143,12 @@ void TForm1::fitFrameIntoOuterSize()
                outerGeometry.height() - frame.top() - frame.bottom());
 }
 
+void TForm1::placeChainBand()
+{
+    const ChainBand band = chainBand(clientArea->size(), statusLine->sizeHint().height());
+    statusLine->setGeometry(band.statusLine);
+}
+
 void TForm1::FormCreate(QObject *)
 {
     runReported(this, [this] { Zufallsbestand(); });
@@ -131,12 +156,34 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::Button1Click(QObject *)
 {
-    runReported(this, [this] { solveCommand(*this); });
+    runReported(this, [this] {
+        try {
+            solveCommand(*this);
+        } catch (const ETooManyPennants &) {
+            tellSolve(); // the line keeps what the box says once it is closed
+            throw;
+        }
+        tellSolve();
+    });
 }
 
 void TForm1::Button2Click(QObject *)
 {
     runReported(this, [this] { Zufallsbestand(); });
+}
+
+// Runs after the command has read the stock; a stock that failed to read leaves the line as
+// it was, since the exception skips this.
+void TForm1::tellSolve()
+{
+    statusLine->say(QString::fromStdString(solveStatusText(judgeStock(model), shownFolge)));
+}
+
+void TForm1::tellRandomStock()
+{
+    StockModel drawn;
+    wimpel::LiesBestand(drawn, *SG_Wimpelsorten, *SpE_Anzahl);
+    statusLine->say(QString::fromStdString(randomStockText(drawn)));
 }
 
 void TForm1::Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
@@ -157,12 +204,14 @@ bool TForm1::chainFitsPositions() const
 
 void TForm1::ZeigeLoesung(KindSequence Folge)
 {
+    shownFolge = Folge;
     wimpel::ZeigeLoesung(model, Folge, *SG_Loesung);
 }
 
 void TForm1::Zufallsbestand()
 {
     wimpel::Zufallsbestand(*SG_Wimpelsorten, *SpE_Anzahl, generator);
+    tellRandomStock();
 }
 
 } // namespace wimpel

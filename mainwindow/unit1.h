@@ -11,8 +11,10 @@ class QPushButton;
 
 namespace wimpel {
 
+class StatusLine;
 class TSpinEdit;
 class TStringGrid;
+class WindowActions;
 
 // A scroll area whose viewport holds the controls at their fixed places, so a client area
 // smaller than the controls' extent brings up scroll bars and resizing moves nothing.
@@ -28,6 +30,10 @@ public:
     QPushButton *Button1;
     TStringGrid *SG_Loesung;
     QPushButton *Button2;
+
+    // Beyond the six controls: what the last command did, and the keys and menus.
+    StatusLine *statusLine;
+    WindowActions *actions;
 
     void FormCreate(QObject *Sender);
     void Button1Click(QObject *Sender);
@@ -47,9 +53,14 @@ private:
     template <typename Control> Control *addControl(const QString &name, const QRect &geometry);
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
     void fitFrameIntoOuterSize();
+    void placeChainBand();
+    // The status line after each command: what the verdict on the stock read says.
+    void tellSolve();
+    void tellRandomStock();
 
     QWidget *clientArea;
-    StockModel model; // holds Anzahl and Bestand for the window's life
+    StockModel model;        // holds Anzahl and Bestand for the window's life
+    KindSequence shownFolge; // the chain that ZeigeLoesung last wrote
     RandomGenerator generator;
 };
 

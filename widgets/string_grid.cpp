@@ -78,7 +78,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     rows->setDefaultSectionSize(defaultRowHeight + gridLineWidth);
 
     setDefaultColWidth(defaultColWidth);
-    setCurrentCell(0);
+    setCol(0);
 }
 
 std::string TStringGrid::cell(int col, int row) const
@@ -163,6 +163,11 @@ int TStringGrid::row() const
     return 1;
 }
 
+void TStringGrid::setCol(int col)
+{
+    selectionModel()->setCurrentIndex(cells->index(0, col), QItemSelectionModel::ClearAndSelect);
+}
+
 QLineEdit *TStringGrid::cellEditor() const
 {
     return state() == EditingState ? delegate->editor() : nullptr;
@@ -176,7 +181,7 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
     // grid takes a paste too, so that it goes nowhere else.
     if (state() != EditingState) {
         if (event->matches(QKeySequence::Copy)) {
-            copySelection();
+            QGuiApplication::clipboard()->setText(copiedText(copiedRows(CopiedColumns::Selected)));
             return;
         }
         if (event->matches(QKeySequence::Paste)) {
@@ -222,7 +227,7 @@ bool TStringGrid::focusNextPrevChild(bool next)
     if (!tabs)
         return QTableView::focusNextPrevChild(next);
     const int count = colCount();
-    setCurrentCell((col() + (next ? 1 : count - 1)) % count);
+    setCol((col() + (next ? 1 : count - 1)) % count);
     return true;
 }
 
@@ -283,15 +288,20 @@ bool TStringGrid::leavesTable(const QKeyEvent *event)
     return true;
 }
 
-void TStringGrid::copySelection() const
+QList<QStringList> TStringGrid::copiedRows(CopiedColumns which) const
 {
     QList<int> columns;
-    for (const QModelIndex &index : selectionModel()->selectedIndexes())
-        columns << index.column();
-    if (columns.isEmpty())
-        columns << col();
-    std::sort(columns.begin(), columns.end());
-    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    if (which == CopiedColumns::Selected) {
+        for (const QModelIndex &index : selectionModel()->selectedIndexes())
+            columns << index.column();
+        if (columns.isEmpty())
+            columns << col();
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    } else {
+        for (int column = 0; column < colCount(); ++column)
+            columns << column;
+    }
 
     const auto textsOfRow = [this, &columns](int row) {
         QStringList texts;
@@ -303,7 +313,7 @@ void TStringGrid::copySelection() const
     if (headerCopiedWithWholeRow && columns.size() == colCount())
         rows << textsOfRow(0);
     rows << textsOfRow(1);
-    QGuiApplication::clipboard()->setText(copiedText(rows));
+    return rows;
 }
 
 void TStringGrid::pasteIntoRow()
@@ -324,11 +334,6 @@ QLineEdit *TStringGrid::startEditing(EditorStart start)
     else
         editor->selectAll();
     return editor;
-}
-
-void TStringGrid::setCurrentCell(int col)
-{
-    selectionModel()->setCurrentIndex(cells->index(0, col), QItemSelectionModel::ClearAndSelect);
 }
 
 QPersistentModelIndex TStringGrid::currentCellUnder(const QMouseEvent *event) const

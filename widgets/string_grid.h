@@ -43,9 +43,15 @@ public:
     // every column is selected (Ctrl+A), where the header row is content of its own.
     void setHeaderCopiedWithWholeRow(bool on);
 
-    // The current cell; its row is always 1.
+    // The current cell; its row is always 1. Making a column current scrolls to it.
     int col() const;
     int row() const;
+    void setCol(int col);
+
+    // The texts that Ctrl+C copies, a list per row: row 1 of the selected columns, or of
+    // every column as after Ctrl+A, with the header row above it where that is copied too.
+    enum class CopiedColumns { Selected, All };
+    QList<QStringList> copiedRows(CopiedColumns columns) const;
 
     // The open cell editor, or nullptr.
     QLineEdit *cellEditor() const;
@@ -67,10 +73,8 @@ private:
     QLineEdit *startEditing(EditorStart start);
     // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous control, also with the editor open.
     bool leavesTable(const QKeyEvent *event);
-    void copySelection() const;
     // Row 1 from the current cell rightwards, as far as the columns go; nothing is checked.
     void pasteIntoRow();
-    void setCurrentCell(int col);
     QPersistentModelIndex currentCellUnder(const QMouseEvent *event) const;
 
     StringGridModel *cells;

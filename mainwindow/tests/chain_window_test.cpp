@@ -1,0 +1,135 @@
+// The band under the solution table: what the status line says after each command.
+#include "testing/answer_box.h"
+#include "testing/shown_form.h"
+#include "widgets/spin_edit.h"
+#include "widgets/status_line.h"
+#include "widgets/string_grid.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace wimpel;
+
+namespace {
+const QString startText = QStringLiteral("Neuer Zufallsbestand: 10 Sorten, 172 Wimpel.");
+const QString startChainText = QStringLiteral("Kette aus 172 Wimpeln, 10 Sorten.");
+} // namespace
+
+class ChainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startSaysTheDrawnStock();
+    void bandLeavesTheScrollBarsAsTheyWere_data();
+    void bandLeavesTheScrollBarsAsTheyWere();
+    void afterCommand_data();
+    void afterCommand();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void ChainWindowTest::init()
+{
+    QVERIFY(showNewForm(form));
+}
+
+void ChainWindowTest::cleanup()
+{
+    form.reset();
+}
+
+void ChainWindowTest::startSaysTheDrawnStock()
+{
+    QCOMPARE(form->statusLine->text(), startText);
+}
+
+void ChainWindowTest::bandLeavesTheScrollBarsAsTheyWere_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("vertical");
+
+    // The stored outer size under a title bar of 30 pixels and a border of 4.
+    QTest::newRow("stored size") << QSize(862, 602) << false << false;
+    QTest::newRow("the six controls' extent") << QSize(833, 257) << false << false;
+    QTest::newRow("a pixel narrower") << QSize(832, 300) << true << false;
+    QTest::newRow("a pixel lower") << QSize(900, 256) << false << true;
+}
+
+// The picture and the line take the room that the client area has; they never ask for more.
+void ChainWindowTest::bandLeavesTheScrollBarsAsTheyWere()
+{
+    QFETCH(QSize, client);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, vertical);
+
+    form->resize(client);
+    QTRY_COMPARE(form->horizontalScrollBar()->isVisible(), horizontal);
+    QTRY_COMPARE(form->verticalScrollBar()->isVisible(), vertical);
+    const QRect line = form->statusLine->geometry();
+    QVERIFY2(line.top() > form->SG_Loesung->geometry().bottom(), qPrintable(QString::number(line.top())));
+    if (client.height() >= 600) {
+        QCOMPARE(line.left(), 88);
+        QCOMPARE(line.width(), 654);
+        QVERIFY(line.bottom() <= 590);
+    }
+}
+
+void ChainWindowTest::afterCommand_data()
+{
+    QTest::addColumn<QStringList>("stock"); // row 1 of the stock table before the press
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("chain found")
+        << QStringList{"3", "2", "1"} << "3" << "Lösung" << false << "Kette aus 6 Wimpeln, 3 Sorten.";
+    QTest::newRow("empty chain, no kind in use")
+        << QStringList{"3", "2"} << "0" << "Lösung" << false << "Leere Kette: keine Sorte gewählt.";
+    QTest::newRow("empty chain, counts adding up to 0")
+        << QStringList{"2", "-2", "5"} << "2" << "Lösung" << false
+        << "Leere Kette: Sorten 1 und 2 haben zusammen 0 Wimpel.";
+    QTest::newRow("no chain, one kind too many")
+        << QStringList{"40", "20", "10"} << "3" << "Lösung" << false
+        << "Keine Kette: Sorte 1 hat 40 Wimpel, die übrigen zusammen nur 30; Sorte 1 dürfte höchstens 31 haben.";
+    QTest::newRow("no chain, a negative count")
+        << QStringList{"3", "-5"} << "2" << "Lösung" << false
+        << "Keine Kette: Sorte 2 hat eine negative Anzahl (-5); zusammen sind das -2 Wimpel.";
+    QTest::newRow("too many pennants")
+        << QStringList{"251", "250"} << "2" << "Lösung" << true
+        << "Zu viele Wimpel: 501, eine Kette hat höchstens 500 Plätze.";
+    QTest::newRow("no integer") << QStringList{"x"} << "10" << "Lösung" << true << startChainText;
+    QTest::newRow("Zufall") << QStringList{} << "3" << "Zufall" << false << "Neuer Zufallsbestand: 3 Sorten, 33 Wimpel.";
+    // clang-format on
+}
+
+// Each command follows a solve of the start-up stock, whose chain is the one shown before.
+void ChainWindowTest::afterCommand()
+{
+    QFETCH(QStringList, stock);
+    QFETCH(QString, count);
+    QFETCH(QString, button);
+    QFETCH(bool, box);
+    QFETCH(QString, text);
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(form->statusLine->text(), startChainText);
+
+    for (int col = 0; col < 10; ++col)
+        form->SG_Wimpelsorten->setCell(col, 1, col < stock.size() ? stock[col].toStdString() : std::string());
+    form->SpE_Anzahl->setText(count);
+    QPushButton *pressed = button == "Lösung" ? form->Button1 : form->Button2;
+    const SeenBox seen = answerBox([pressed] { QTest::mouseClick(pressed, Qt::LeftButton); });
+    QCOMPARE(seen.shown, box);
+    QCOMPARE(form->statusLine->text(), text);
+}
+
+QTEST_MAIN(ChainWindowTest)
+#include "chain_window_test.moc"
