@@ -163,9 +163,17 @@ int TStringGrid::row() const
     return 1;
 }
 
+// Through the view, which then also marks from this cell when Shift and an arrow key follow.
 void TStringGrid::setCol(int col)
 {
-    selectionModel()->setCurrentIndex(cells->index(0, col), QItemSelectionModel::ClearAndSelect);
+    setCurrentIndex(cells->index(0, col));
+}
+
+// A current cell set by the program marks that cell alone, whatever keys are held: Shift+Tab
+// moves the current cell with Shift down.
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    return event ? QTableView::selectionCommand(index, event) : QItemSelectionModel::ClearAndSelect;
 }
 
 QLineEdit *TStringGrid::cellEditor() const
