@@ -96,6 +96,11 @@ void TStringGrid::setCell(int col, int row, const std::string &text)
     cells->setText(col, row, QString::fromStdString(text));
 }
 
+void TStringGrid::setCellText(int col, int row, const QString &text)
+{
+    cells->setText(col, row, text);
+}
+
 void TStringGrid::setColCount(std::int32_t count)
 {
     // The selection model moves a current cell beyond the new count to the last one left.
@@ -181,21 +186,38 @@ QLineEdit *TStringGrid::cellEditor() const
     return state() == EditingState ? delegate->editor() : nullptr;
 }
 
+void TStringGrid::closeCellEditor()
+{
+    if (QLineEdit *editor = cellEditor())
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+CellChanges TStringGrid::changesOf(const std::function<void()> &writes)
+{
+    return cells->changesOf(writes);
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent *event)
 {
     if (leavesTable(event))
         return;
     // An open editor keeps its own clipboard keys; these are the closed grid's. A read-only
-    // grid takes a paste too, so that it goes nowhere else.
+    // grid takes a paste, cut and Delete too, so that they go nowhere else.
     if (state() != EditingState) {
+        const std::pair<QKeySequence::StandardKey, void (TStringGrid::*)()> commands[] = {
+            {QKeySequence::Cut, &TStringGrid::cutSelection},
+            {QKeySequence::Paste, &TStringGrid::pasteClipboard},
+            {QKeySequence::Delete, &TStringGrid::clearMarkedCells},
+        };
         if (event->matches(QKeySequence::Copy)) {
-            QGuiApplication::clipboard()->setText(copiedText(copiedRows(CopiedColumns::Selected)));
+            copySelection();
             return;
         }
-        if (event->matches(QKeySequence::Paste)) {
-            if (editing)
-                pasteIntoRow();
-            return;
+        for (const auto &[key, command] : commands) {
+            if (event->matches(key)) {
+                (this->*command)();
+                return;
+            }
         }
     }
     // An open editor passes on the keys it does not use; they must not open it again.
@@ -266,6 +288,7 @@ void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     const bool moves = next || hint == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
+    endTyping();
     if (moves)
         focusNextPrevChild(next);
 }
@@ -289,23 +312,29 @@ bool TStringGrid::leavesTable(const QKeyEvent *event)
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     if (!tab || !event->modifiers().testFlag(Qt::ControlModifier))
         return false;
-    if (QLineEdit *editor = cellEditor())
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    closeCellEditor();
     const bool next = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
     QTableView::focusNextPrevChild(next);
     return true;
+}
+
+QList<int> TStringGrid::markedColumns() const
+{
+    QList<int> columns;
+    for (const QModelIndex &index : selectionModel()->selectedIndexes())
+        columns << index.column();
+    if (columns.isEmpty())
+        columns << col();
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    return columns;
 }
 
 QList<QStringList> TStringGrid::copiedRows(CopiedColumns which) const
 {
     QList<int> columns;
     if (which == CopiedColumns::Selected) {
-        for (const QModelIndex &index : selectionModel()->selectedIndexes())
-            columns << index.column();
-        if (columns.isEmpty())
-            columns << col();
-        std::sort(columns.begin(), columns.end());
-        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        columns = markedColumns();
     } else {
         for (int column = 0; column < colCount(); ++column)
             columns << column;
@@ -324,6 +353,43 @@ QList<QStringList> TStringGrid::copiedRows(CopiedColumns which) const
     return rows;
 }
 
+void TStringGrid::copySelection() const
+{
+    QGuiApplication::clipboard()->setText(copiedText(copiedRows(CopiedColumns::Selected)));
+}
+
+void TStringGrid::cutSelection()
+{
+    if (!editing)
+        return;
+    copySelection();
+    reportEdit(Edit::Cut, [this] { emptyMarkedCells(); });
+}
+
+void TStringGrid::pasteClipboard()
+{
+    if (editing)
+        reportEdit(Edit::Paste, [this] { pasteIntoRow(); });
+}
+
+void TStringGrid::clearMarkedCells()
+{
+    if (editing)
+        reportEdit(Edit::Delete, [this] { emptyMarkedCells(); });
+}
+
+void TStringGrid::emptyMarkedCells()
+{
+    for (const int column : markedColumns())
+        cells->setText(column, 1, {});
+}
+
+bool TStringGrid::markedCellsHoldText() const
+{
+    const QList<int> columns = markedColumns();
+    return std::any_of(columns.begin(), columns.end(), [this](int column) { return !cellText(column, 1).isEmpty(); });
+}
+
 void TStringGrid::pasteIntoRow()
 {
     const int first = col();
@@ -332,10 +398,28 @@ void TStringGrid::pasteIntoRow()
         cells->setText(first + static_cast<int>(i), 1, texts[i]);
 }
 
+void TStringGrid::reportEdit(Edit edit, const std::function<void()> &writes)
+{
+    const CellChanges changes = changesOf(writes);
+    if (!changes.isEmpty())
+        emit edited(edit, changes);
+}
+
+void TStringGrid::endTyping()
+{
+    if (!typing)
+        return;
+    const Typing ended = *std::exchange(typing, std::nullopt);
+    const QString after = cellText(ended.col, 1);
+    if (after != ended.before)
+        emit edited(Edit::Typing, {{ended.col, 1, ended.before, after}});
+}
+
 QLineEdit *TStringGrid::startEditing(EditorStart start)
 {
     if (!edit(currentIndex(), AllEditTriggers, nullptr))
         return nullptr;
+    typing = Typing{col(), cellText(col(), 1)};
     QLineEdit *editor = delegate->editor();
     if (start == EditorStart::CaretAtEnd)
         editor->end(false);

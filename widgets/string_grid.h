@@ -3,10 +3,14 @@
 #pragma once
 
 #include "arrangement/table.h"
+#include "widgets/cell_change.h"
 #include "widgets/kind_tint.h"
 
 #include <QPersistentModelIndex>
 #include <QTableView>
+
+#include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -25,6 +29,7 @@ public:
     // The same text for the Qt side, without a round trip through UTF-8.
     QString cellText(int col, int row) const;
     void setCell(int col, int row, const std::string &text) override;
+    void setCellText(int col, int row, const QString &text);
     void setColCount(std::int32_t count) override;
     int colCount() const;
 
@@ -55,6 +60,34 @@ public:
 
     // The open cell editor, or nullptr.
     QLineEdit *cellEditor() const;
+    // Closes the open editor, if any, which ends its edit as Enter would.
+    void closeCellEditor();
+
+    // The closed grid's clipboard commands, which its keys run too. Copying takes the texts
+    // that copiedRows gives for the selected columns; pasting fills row 1 from the current
+    // cell rightwards; clearing empties the marked cells of row 1, or the current cell. On a
+    // read-only grid only copying does anything.
+    void copySelection() const;
+    void cutSelection();
+    void pasteClipboard();
+    void clearMarkedCells();
+    // Whether clearing would change a cell.
+    bool markedCellsHoldText() const;
+
+    // Runs writes into the cells and gives back what they changed, as a step of its own.
+    CellChanges changesOf(const std::function<void()> &writes);
+
+    // What a change of the user's was, one whole, as edited reports it.
+    enum class Edit {
+        Typing, // one cell, from its text when the editor opened to its text when it closed
+        Paste,
+        Cut,
+        Delete,
+    };
+
+signals:
+    // The user changed cells: never a change that leaves every text as it was.
+    void edited(wimpel::TStringGrid::Edit edit, const wimpel::CellChanges &cells);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -77,6 +110,13 @@ private:
     bool leavesTable(const QKeyEvent *event);
     // Row 1 from the current cell rightwards, as far as the columns go; nothing is checked.
     void pasteIntoRow();
+    // The columns of the marked cells, ascending, or the current cell's when none is marked.
+    QList<int> markedColumns() const;
+    void emptyMarkedCells();
+    // Runs writes and reports what they changed as one edit of the user's.
+    void reportEdit(Edit edit, const std::function<void()> &writes);
+    // Reports the edit of the editor that just closed.
+    void endTyping();
     QPersistentModelIndex currentCellUnder(const QMouseEvent *event) const;
 
     StringGridModel *cells;
@@ -85,6 +125,11 @@ private:
     bool tabs = false;
     bool headerCopiedWithWholeRow = false;
     QPersistentModelIndex pressedCurrentCell; // a press on the current cell opens it on release
+    struct Typing {
+        int col;
+        QString before;
+    };
+    std::optional<Typing> typing; // while the editor is open: its cell as it was when it opened
 };
 
 } // namespace wimpel
