@@ -8,6 +8,7 @@
 #include "errorreport/error_report.h"
 #include "mainwindow/chain_actions.h"
 #include "mainwindow/chain_band.h"
+#include "mainwindow/stock_history.h"
 #include "mainwindow/table_shapes.h"
 #include "mainwindow/window_actions.h"
 #include "widgets/spin_edit.h"
@@ -104,6 +105,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     statusLine->setObjectName(QStringLiteral("statusLine"));
     actions = new WindowActions(this);
     connectChainActions(*actions, *SG_Loesung);
+    stockHistory = new StockHistory(*actions, *SG_Wimpelsorten, *statusLine, this);
 
     // Scroll bars appear when the client area is smaller than the six controls; the band
     // below them follows the client area's size and shrinks with it.
@@ -167,9 +169,10 @@ void TForm1::Button1Click(QObject *)
     });
 }
 
+// The press is a step of the stock table's history; the stock at start is where it begins.
 void TForm1::Button2Click(QObject *)
 {
-    runReported(this, [this] { Zufallsbestand(); });
+    runReported(this, [this] { stockHistory->recordRandomStock([this] { Zufallsbestand(); }); });
 }
 
 // Runs after the command has read the stock; a stock that failed to read leaves the line as

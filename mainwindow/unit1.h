@@ -12,6 +12,7 @@ class QPushButton;
 namespace wimpel {
 
 class StatusLine;
+class StockHistory;
 class TSpinEdit;
 class TStringGrid;
 class WindowActions;
@@ -31,9 +32,11 @@ public:
     TStringGrid *SG_Loesung;
     QPushButton *Button2;
 
-    // Beyond the six controls: what the last command did, and the keys and menus.
+    // Beyond the six controls: what the last command did, the keys and menus, and the stock
+    // table's undo history.
     StatusLine *statusLine;
     WindowActions *actions;
+    StockHistory *stockHistory;
 
     void FormCreate(QObject *Sender);
     void Button1Click(QObject *Sender);

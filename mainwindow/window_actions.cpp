@@ -19,6 +19,15 @@ WindowActions::WindowActions(QWidget *window) : QObject(window), window(window)
     saveImage = add(QStringLiteral("Bild speichern …"), KeyScope::OutsideCellEditor, QKeySequence::Save);
     saveText = add(QStringLiteral("Als Text speichern …"), KeyScope::OutsideCellEditor);
     print = add(QStringLiteral("Drucken …"), KeyScope::OutsideCellEditor, QKeySequence::Print);
+    // Desktops differ in which of Ctrl+Shift+Z and Ctrl+Y redo; both do here, as in most
+    // table editors.
+    undo = add(QStringLiteral("Rückgängig"), KeyScope::OutsideTextFields, QKeySequence::Undo);
+    redo = add(QStringLiteral("Wiederholen"), KeyScope::OutsideTextFields, QKeySequence::Redo,
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    cut = add(QStringLiteral("Ausschneiden"), KeyScope::WidgetsOwn, QKeySequence::Cut);
+    copy = add(QStringLiteral("Kopieren"), KeyScope::WidgetsOwn, QKeySequence::Copy);
+    paste = add(QStringLiteral("Einfügen"), KeyScope::WidgetsOwn, QKeySequence::Paste);
+    clear = add(QStringLiteral("Löschen"), KeyScope::WidgetsOwn, QKeySequence::Delete);
     window->installEventFilter(this);
 }
 
@@ -27,13 +36,20 @@ QList<QAction *> WindowActions::chainEntries() const
     return {copyChain, nullptr, saveImage, saveText, nullptr, print};
 }
 
-void WindowActions::attachMenu(QWidget *widget, const QList<QAction *> &entries)
+QList<QAction *> WindowActions::stockEntries() const
+{
+    return {undo, redo, nullptr, cut, copy, paste, clear};
+}
+
+void WindowActions::attachMenu(QWidget *widget, const QList<QAction *> &entries, std::function<void()> beforeShowing)
 {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     // A scroll area reports the place in its viewport.
     auto *scrollArea = qobject_cast<QAbstractScrollArea *>(widget);
     QWidget *origin = scrollArea ? scrollArea->viewport() : widget;
-    connect(widget, &QWidget::customContextMenuRequested, this, [origin, entries](const QPoint &place) {
+    connect(widget, &QWidget::customContextMenuRequested, this, [origin, entries, beforeShowing](const QPoint &place) {
+        if (beforeShowing)
+            beforeShowing();
         QMenu menu;
         for (QAction *entry : entries) {
             if (entry)
@@ -45,14 +61,25 @@ void WindowActions::attachMenu(QWidget *widget, const QList<QAction *> &entries)
     });
 }
 
-QAction *WindowActions::add(const QString &text, KeyScope scope, QKeySequence::StandardKey key)
+QAction *WindowActions::add(const QString &text, KeyScope scope, QKeySequence::StandardKey key,
+                            const QList<QKeySequence> &alsoKeys)
 {
     auto *action = new QAction(text, this);
-    if (key != QKeySequence::UnknownKey) {
-        action->setShortcuts(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        scopes.append({action, scope});
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    for (const QKeySequence &also : alsoKeys) {
+        if (!keys.contains(also))
+            keys.append(also);
     }
+    action->setShortcuts(keys);
+    if (scope == KeyScope::WidgetsOwn) {
+        // Bound to no widget, the key never reaches the action; a menu that holds the
+        // action only shows it.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        return action;
+    }
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (!keys.isEmpty())
+        scopes.append({action, scope});
     window->addAction(action);
     return action;
 }

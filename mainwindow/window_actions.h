@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 
+#include <functional>
 #include <utility>
 
 class QAction;
@@ -20,6 +21,8 @@ enum class KeyScope {
     OutsideCellEditor,
     // Nor in the count field, which keeps its own undo as the cell editor does.
     OutsideTextFields,
+    // Nowhere: the key is one that the focused widget handles itself; the menus show it.
+    WidgetsOwn,
 };
 
 class WindowActions : public QObject {
@@ -36,12 +39,26 @@ public:
     QAction *print;
     QList<QAction *> chainEntries() const;
 
-    // A new action of the window whose key, if any, works within scope.
-    QAction *add(const QString &text, KeyScope scope, QKeySequence::StandardKey key = QKeySequence::UnknownKey);
+    // The entries of the stock table's menu: its history, whose keys work wherever the
+    // focus is but in a text field, and its clipboard commands, whose keys the stock table
+    // handles itself.
+    QAction *undo;
+    QAction *redo;
+    QAction *cut;
+    QAction *copy;
+    QAction *paste;
+    QAction *clear;
+    QList<QAction *> stockEntries() const;
+
+    // A new action of the window whose keys, if any, work within scope: the key's own, then
+    // those of alsoKeys that it lacks, the first of all of them shown in menus.
+    QAction *add(const QString &text, KeyScope scope, QKeySequence::StandardKey key = QKeySequence::UnknownKey,
+                 const QList<QKeySequence> &alsoKeys = {});
 
     // A context menu of these entries on widget, opened by the mouse or the menu key;
-    // nullptr stands for a separator.
-    void attachMenu(QWidget *widget, const QList<QAction *> &entries);
+    // nullptr stands for a separator. beforeShowing, if given, runs each time before the
+    // menu shows, to bring its entries up to date.
+    void attachMenu(QWidget *widget, const QList<QAction *> &entries, std::function<void()> beforeShowing = {});
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
