@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace wimpel {
 
+class ChainPicture;
 class StatusLine;
 class TSpinEdit;
 class TStringGrid;
@@ -31,7 +32,9 @@ public:
     TStringGrid *SG_Loesung;
     QPushButton *Button2;
 
-    // Beyond the six controls: what the last command did, and the keys and menus.
+    // Beyond the six controls: the chain drawn, what the last command did, and the keys and
+    // menus.
+    ChainPicture *picture;
     StatusLine *statusLine;
     WindowActions *actions;
 
@@ -54,8 +57,8 @@ private:
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
     void fitFrameIntoOuterSize();
     void placeChainBand();
-    // The status line after each command: what the verdict on the stock read says.
-    void tellSolve();
+    // The picture and the status line after "Lösung": what the verdict on the stock read says.
+    void showVerdict();
     void tellRandomStock();
 
     QWidget *clientArea;

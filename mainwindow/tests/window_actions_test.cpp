@@ -1,9 +1,10 @@
-// The window's shared actions: the solution table's menu, where the actions' keys reach,
+// The window's shared actions: the solution table's and the picture's menu, where the actions' keys reach,
 // and the chain copied from the menu as Ctrl+A and Ctrl+C copy it.
 #include "mainwindow/window_actions.h"
 #include "testing/grid_harness.h"
 #include "testing/seen_menu.h"
 #include "testing/shown_form.h"
+#include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -31,6 +32,7 @@ private slots:
     void cleanup();
 
     void solutionTableMenu();
+    void pictureMenu();
     void copyChainCopiesAsControlAAndC();
     void keysReach_data();
     void keysReach();
@@ -56,6 +58,12 @@ void WindowActionsTest::solutionTableMenu()
     // The menu key opens the same menu on a focused table.
     table->setFocus();
     QCOMPARE(seenMenu(table, QPoint(5, 5), {}, QContextMenuEvent::Keyboard), chainMenu);
+}
+
+void WindowActionsTest::pictureMenu()
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(seenMenu(form->picture, QPoint(20, 20)), chainMenu);
 }
 
 void WindowActionsTest::copyChainCopiesAsControlAAndC()
