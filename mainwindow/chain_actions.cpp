@@ -1,6 +1,7 @@
 // The chain's picture and entries bound to the solution table.
 #include "mainwindow/chain_actions.h"
 
+#include "mainwindow/chain_files.h"
 #include "mainwindow/window_actions.h"
 #include "widgets/cell_clipboard.h"
 #include "widgets/chain_picture.h"
@@ -22,10 +23,24 @@ void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, Cha
 
     actions.attachMenu(&solutionTable, actions.chainEntries());
     actions.attachMenu(&picture, actions.chainEntries());
+
+    // An image or a page of no pennants would hold nothing.
+    const auto enableForChain = [&actions, &picture] {
+        actions.saveImage->setEnabled(!picture.chain().isEmpty());
+        actions.print->setEnabled(!picture.chain().isEmpty());
+    };
+    enableForChain();
+    QObject::connect(&picture, &ChainPicture::chainChanged, &picture, enableForChain);
     QObject::connect(actions.copyChain, &QAction::triggered, &solutionTable, [&solutionTable] {
         const auto rows = solutionTable.copiedRows(TStringGrid::CopiedColumns::All);
         QGuiApplication::clipboard()->setText(copiedText(rows));
     });
+    QWidget *window = solutionTable.window();
+    QObject::connect(actions.saveImage, &QAction::triggered, &picture,
+                     [window, &picture] { saveChainImage(window, picture); });
+    QObject::connect(actions.saveText, &QAction::triggered, &solutionTable,
+                     [window, &solutionTable] { saveChainText(window, solutionTable); });
+    QObject::connect(actions.print, &QAction::triggered, &picture, [window, &picture] { printChain(window, picture); });
 }
 
 } // namespace wimpel

@@ -36,6 +36,7 @@ void ChainPicture::setChain(const QList<int> &chain)
     faded = false;
     relayout();
     nameForScreenReaders();
+    emit chainChanged();
 }
 
 const QList<int> &ChainPicture::chain() const

@@ -35,6 +35,7 @@ public:
 
 signals:
     void pennantClicked(int index);
+    void chainChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -19,9 +19,18 @@ using namespace wimpel;
 Q_DECLARE_METATYPE(wimpel::KeyScope)
 
 namespace {
-const QList<SeenEntry> chainMenu{
-    {"Kette kopieren", {}, true},       {"-", {}, true}, {"Bild speichern …", QKeySequence(Qt::CTRL | Qt::Key_S), true},
-    {"Als Text speichern …", {}, true}, {"-", {}, true}, {"Drucken …", QKeySequence(Qt::CTRL | Qt::Key_P), true}};
+// Before the first chain, an image or a page would hold nothing.
+QList<SeenEntry> chainMenu(bool chainDrawn)
+{
+    // clang-format off
+    return {{"Kette kopieren", {}, true},
+            {"-", {}, true},
+            {"Bild speichern …", QKeySequence(Qt::CTRL | Qt::Key_S), chainDrawn},
+            {"Als Text speichern …", {}, true},
+            {"-", {}, true},
+            {"Drucken …", QKeySequence(Qt::CTRL | Qt::Key_P), chainDrawn}};
+    // clang-format on
+}
 } // namespace
 
 class WindowActionsTest : public QObject {
@@ -54,16 +63,18 @@ void WindowActionsTest::cleanup()
 void WindowActionsTest::solutionTableMenu()
 {
     TStringGrid *table = form->SG_Loesung;
-    QCOMPARE(seenMenu(table->viewport(), cellCentre(*table, 3)), chainMenu);
+    QCOMPARE(seenMenu(table->viewport(), cellCentre(*table, 3)), chainMenu(false));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(seenMenu(table->viewport(), cellCentre(*table, 3)), chainMenu(true));
     // The menu key opens the same menu on a focused table.
     table->setFocus();
-    QCOMPARE(seenMenu(table, QPoint(5, 5), {}, QContextMenuEvent::Keyboard), chainMenu);
+    QCOMPARE(seenMenu(table, QPoint(5, 5), {}, QContextMenuEvent::Keyboard), chainMenu(true));
 }
 
 void WindowActionsTest::pictureMenu()
 {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QCOMPARE(seenMenu(form->picture, QPoint(20, 20)), chainMenu);
+    QCOMPARE(seenMenu(form->picture, QPoint(20, 20)), chainMenu(true));
 }
 
 void WindowActionsTest::copyChainCopiesAsControlAAndC()
@@ -112,13 +123,7 @@ void WindowActionsTest::keysReach()
 
     QAction *probe = form->actions->add("Probe", scope, QKeySequence::Find);
     QSignalSpy triggered(probe, &QAction::triggered);
-    if (focus == "editor") {
-        form->SG_Wimpelsorten->setFocus();
-        press(Qt::Key_7, Qt::NoModifier, "7");
-        QVERIFY(form->SG_Wimpelsorten->cellEditor());
-    } else {
-        form->findChild<QWidget *>(focus)->setFocus();
-    }
+    QVERIFY(focusOn(*form, focus));
     press(Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(triggered.count(), reaches ? 1 : 0);
     if (focus == "editor") {
