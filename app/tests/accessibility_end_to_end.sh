@@ -5,27 +5,15 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/../../scripts/xvfb.sh"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$here/start_helpers.sh"
 
 # Every process this script started ends with it, whether it got that far or not: one left
 # running would keep the test's output open and hold the test until its time limit. Nothing
 # here may end the trap early, errexit least of all.
 pid=
 launcher=
-stop_all() {
-    local process
-    for process in $pid $launcher $XVFB_PID; do
-        kill -TERM "$process" 2>/dev/null || true
-        wait "$process" 2>/dev/null || true
-    done
-}
 start_xvfb
-trap stop_all EXIT
+trap 'stop_processes $pid $launcher $XVFB_PID' EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!

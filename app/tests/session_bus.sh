@@ -7,7 +7,7 @@
 set -euo pipefail
 case=$1
 program=$2
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/start_helpers.sh"
 
 home=$(mktemp -d)
 tmp=$(mktemp -d)
@@ -34,17 +34,8 @@ case $case in
 none) "${run[@]}" "$program" & ;;
 none-stderr-closed) "${run[@]}" "$program" 2>&- & ;;
 present)
-    bus=$(mktemp)
-    "${run[@]}" dbus-daemon --session --nofork --print-address=3 --address="unix:dir=$tmp" 3>"$bus" &
-    bus_pid=$!
-    for attempt in $(seq 100); do
-        [ -s "$bus" ] && break
-        sleep 0.05
-    done
-    address=$(head -n 1 "$bus")
-    rm -f "$bus"
-    [ -n "$address" ] || fail "the session bus did not start"
-    "${run[@]}" "DBUS_SESSION_BUS_ADDRESS=$address" "$program" &
+    start_session_bus "unix:dir=$tmp" "${run[@]}"
+    "${run[@]}" "DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS" "$program" &
     ;;
 *) fail "unknown case $case" ;;
 esac
@@ -55,9 +46,9 @@ if [ "$case" = present ]; then
     # The bridge's connection is one of the bus's names, owned by the program's process.
     connected=
     for attempt in $(seq 50); do
-        for name in $(DBUS_SESSION_BUS_ADDRESS=$address dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        for name in $(DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS dbus-send --session --print-reply --dest=org.freedesktop.DBus \
             /org/freedesktop/DBus org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
-            owner=$(DBUS_SESSION_BUS_ADDRESS=$address dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+            owner=$(DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS dbus-send --session --print-reply --dest=org.freedesktop.DBus \
                 /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
                 awk '/uint32/ { print $2 }' || true)
             [ "$owner" = "$pid" ] && connected=$name
@@ -71,8 +62,8 @@ kill -TERM "$pid"
 wait_for_exit "$pid" || fail "the program did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 if [ "$case" = present ]; then
-    kill "$bus_pid"
-    wait "$bus_pid" 2>/dev/null || true
+    kill "$BUS_PID"
+    wait "$BUS_PID" 2>/dev/null || true
     echo "connected to the session bus as $connected, exit code 0"
     exit 0
 fi

@@ -8,19 +8,7 @@ set -euo pipefail
 case=$1
 program=$2
 send_wm_delete_window=$3
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-
-# Whether process $1 runs executable $2 and has its own handler for SIGTERM (signal 15: bit
-# 14 of SigCgt). Until it has exec'd the program, $! is the forked shell, which catches
-# SIGTERM itself and would end with 143; the executable is read first, so the mask read
-# after it is the program's.
-catches_sigterm() {
-    local executable mask
-    executable=$(readlink "/proc/$1/exe" 2>/dev/null) || return 1
-    [ "$executable" = "$2" ] || return 1
-    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
-    [ -n "$mask" ] && (((16#$mask >> 14) & 1))
-}
+source "$(dirname "$0")/start_helpers.sh"
 
 # The window "Form1": mapped, at its place, with its icon.
 mapped_window() {
@@ -69,11 +57,7 @@ sigterm-in-error-box)
     ;;
 sigterm-at-start)
     # As soon as the handler is in place, long before the window exists.
-    executable=$(readlink -f "$program")
-    until catches_sigterm "$pid" "$executable"; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before it caught SIGTERM"
-        sleep 0.001
-    done
+    wait_for_handlers "$pid" "$program"
     kill -TERM "$pid"
     ;;
 *)

@@ -1,0 +1,55 @@
+# Sourced by the start routine's end-to-end tests, with scripts/xvfb.sh: the program's
+# signal handling as /proc shows it, a session bus of the test's own, and the end of the
+# processes a test started.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+# Whether process $1 runs executable $2 and has its own handler for SIGTERM (signal 15: bit
+# 14 of SigCgt). Until it has exec'd the program, $! is the forked shell, which catches
+# SIGTERM itself and would end with 143; the executable is read first, so the mask read
+# after it is the program's.
+catches_sigterm() {
+    local executable mask
+    executable=$(readlink "/proc/$1/exe" 2>/dev/null) || return 1
+    [ "$executable" = "$2" ] || return 1
+    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && (((16#$mask >> 14) & 1))
+}
+
+# Waits until process $1 has its handlers in place, as started from program $2.
+wait_for_handlers() {
+    local executable
+    executable=$(readlink -f "$2")
+    until catches_sigterm "$1" "$executable"; do
+        kill -0 "$1" 2>/dev/null || fail "the program ended before it caught SIGTERM"
+        sleep 0.001
+    done
+}
+
+# Starts a session bus that listens at D-Bus address $1, run through the command prefix
+# that follows (an env with the test's settings, or nothing); sets BUS_PID and BUS_ADDRESS.
+start_session_bus() {
+    local listen=$1 address_file attempt
+    shift
+    address_file=$(mktemp)
+    "$@" dbus-daemon --session --nofork --print-address=3 --address="$listen" 3>"$address_file" &
+    BUS_PID=$!
+    for attempt in $(seq 100); do
+        [ -s "$address_file" ] && break
+        sleep 0.05
+    done
+    BUS_ADDRESS=$(head -n 1 "$address_file")
+    rm -f "$address_file"
+    [ -n "$BUS_ADDRESS" ] || fail "the session bus did not start"
+}
+
+# Ends each of the processes given, children of the calling shell, and waits for it. A
+# stopped process takes no SIGTERM until it runs again. Nothing here fails, so that an exit
+# trap runs to its end.
+stop_processes() {
+    local process
+    for process in "$@"; do
+        kill -CONT "$process" 2>/dev/null || true
+        kill -TERM "$process" 2>/dev/null || true
+        wait "$process" 2>/dev/null || true
+    done
+}
