@@ -29,6 +29,9 @@ extern "C" void onSignal(int)
 
 void SignalCloser::installHandlers()
 {
+    // A desktop program runs on when the reader of its stderr has gone, as it does with a
+    // closed stderr: the write fails with EPIPE instead of ending the process.
+    std::signal(SIGPIPE, SIG_IGN);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
         return;
     struct sigaction action = {};

@@ -15,7 +15,7 @@ class SignalCloser : public QObject {
 public:
     // Installs the handlers for the program's lifetime; first thing in main, before Qt
     // exists, so that no signal during start-up ends the process uncleanly. A signal that
-    // arrives before the window exists waits for it.
+    // arrives before the window exists waits for it. SIGPIPE is ignored.
     static void installHandlers();
 
     // Watches for the handlers' signals from the event loop; one instance at most.

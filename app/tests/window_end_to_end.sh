@@ -3,7 +3,8 @@
 # in the way the case names and expects exit code 0.
 # Usage: window_end_to_end.sh CASE PROGRAM CLOSE-HELPER
 #   CASE: close-box | sigterm | sigint | sighup | sigterm-in-error-box | sigterm-at-start |
-#         stderr-closed | stdio-closed (started so, then closed by SIGTERM)
+#         stderr-closed | stdio-closed | stderr-reader-gone (started so, then closed by
+#         SIGTERM)
 set -euo pipefail
 case=$1
 program=$2
@@ -25,6 +26,16 @@ start_xvfb
 case $case in
 stderr-closed) "$program" 2>&- & ;;
 stdio-closed) "$program" <&- >&- 2>&- & ;;
+stderr-reader-gone)
+    # A pipe whose reader has gone: descriptor 4 writes into a FIFO that nothing reads any
+    # more. Without XDG_RUNTIME_DIR Qt warns at start, so the program does write into it.
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    exec 3<>"$fifo" 4>"$fifo" 3<&-
+    rm -f "$fifo"
+    env -u XDG_RUNTIME_DIR "$program" 2>&4 &
+    exec 4>&-
+    ;;
 *) "$program" & ;;
 esac
 pid=$!
@@ -37,7 +48,7 @@ sigterm | sigint | sighup)
     mapped_window >/dev/null
     kill "-${case#sig}" "$pid" # TERM, INT or HUP
     ;;
-stderr-closed | stdio-closed)
+stderr-closed | stdio-closed | stderr-reader-gone)
     # A warning written to a descriptor that the program took for its own would close it
     # or hang it; the window has to stay.
     mapped_window >/dev/null
