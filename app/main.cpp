@@ -1,5 +1,6 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
 #include "app/mainicon.xpm"
+#include "app/platform_start.h"
 #include "app/runtime_folder.h"
 #include "app/signal_closer.h"
 #include "app/standard_streams.h"
@@ -33,7 +34,9 @@ int main(int, char *argv[])
     QByteArray title = applicationTitle(QString::fromLocal8Bit(argv[0] ? argv[0] : "")).toLocal8Bit();
     char *qtArgv[] = {title.data(), nullptr};
     int qtArgc = 1;
+    beginPlatformStart();
     ReportingApplication application(qtArgc, qtArgv);
+    endPlatformStart();
     application.setWindowIcon(QIcon(QPixmap(MAINICON)));
 
     TForm1 form;

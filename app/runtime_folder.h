@@ -4,9 +4,9 @@
 // Qt's platform start looks into the runtime folder (for a sandbox marker) and, when
 // XDG_RUNTIME_DIR is unset or names anything but a folder of the user's own, first creates
 // $TMPDIR/runtime-$USER for that look. The program stores nothing, so it removes that folder
-// again at its end if it made it and left it empty: on its return from main and on exit(),
-// which Qt calls when the display goes away. Made before the application object, destroyed
-// after it.
+// again at its end if it made it and left it empty: on its return from main, on exit()
+// (which Qt calls when the display goes away) and on the paths that end the start at once.
+// Made before the application object, destroyed after it.
 
 namespace wimpel {
 

@@ -2,6 +2,8 @@
 // to show the window on, and no session bus started on the program's behalf.
 #pragma once
 
+#include <string>
+
 // Whether a display is named at all: DISPLAY, WAYLAND_DISPLAY or a platform chosen with
 // QT_QPA_PLATFORM. Without one Qt would abort with a misleading message.
 
@@ -11,6 +13,10 @@ bool displayNamed();
 
 // The line that says how to give the program a display.
 extern const char noDisplayMessage[];
+
+// The line for a display that is named but cannot be used: it names the settings that chose
+// it and says how to give one that works.
+std::string unusableDisplayMessage();
 
 // With no session bus address, libdbus would start a bus of its own (dbus-launch) for the
 // accessibility bridge, which outlives the program and writes into the home folder. Where

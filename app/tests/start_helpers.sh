@@ -1,6 +1,6 @@
 # Sourced by the start routine's end-to-end tests, with scripts/xvfb.sh: the program's
-# signal handling as /proc shows it, a session bus of the test's own, and the end of the
-# processes a test started.
+# signal handling as /proc shows it, displays that a start cannot use, a session bus of the
+# test's own, and the end of the processes a test started.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
 # Whether process $1 runs executable $2 and has its own handler for SIGTERM (signal 15: bit
@@ -23,6 +23,28 @@ wait_for_handlers() {
         kill -0 "$1" 2>/dev/null || fail "the program ended before it caught SIGTERM"
         sleep 0.001
     done
+}
+
+# Leaves a Unix socket at path $1 that nothing listens on, as a server that died leaves it.
+make_dead_socket() {
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"
+}
+
+# Claims an X display number that no server uses and prints it. The lock file names this
+# shell, so that an X server started meanwhile takes another number; release_display
+# removes it again, with the socket a case may have left in its place.
+claim_free_display() {
+    local number
+    for number in $(seq 100 999); do
+        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+        (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null || continue
+        echo "$number"
+        return 0
+    done
+    return 1
+}
+release_display() {
+    rm -f "/tmp/.X$1-lock" "/tmp/.X11-unix/X$1"
 }
 
 # Starts a session bus that listens at D-Bus address $1, run through the command prefix
