@@ -24,7 +24,7 @@ int main(int, char *argv[])
         std::fputs(noDisplayMessage, stderr);
         return 1; // a start that failed is the one exit that is no success
     }
-    keepSessionBusUnstarted();
+    settleSessionBus();
     const StandInRuntimeFolder runtimeFolder;
 
     // The program takes no command line: Qt sees only the application title, so its own

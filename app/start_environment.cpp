@@ -1,14 +1,22 @@
 // The display check and the session bus setting of the start routine.
 #include "app/start_environment.h"
 
+#include "app/session_bus_probe.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace wimpel {
 
 namespace {
+
+// How long the session bus has to answer before the program goes without it.
+constexpr std::chrono::milliseconds busPatience(1500);
 
 bool isSet(const char *name)
 {
@@ -27,13 +35,49 @@ std::string printable(const char *value)
 }
 
 // libdbus's own fallback when no address is set: the bus socket in the runtime folder.
-bool runtimeBusSocketExists()
+std::string runtimeBusSocket()
 {
     const char *runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
     if (!runtimeFolder || !*runtimeFolder)
-        return false;
+        return {};
+    const std::string socket = std::string(runtimeFolder) + "/bus";
     struct stat status = {};
-    return ::stat((std::string(runtimeFolder) + "/bus").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) ? socket : std::string();
+}
+
+// A path as a D-Bus address value: every byte but the few that may stand as they are
+// escaped as %XX.
+std::string addressValue(const std::string &path)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string value;
+    for (const char character : path) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || std::string_view("-_/.\\*").find(character) != std::string_view::npos) {
+            value += character;
+        } else {
+            value += '%';
+            value += hex[byte >> 4];
+            value += hex[byte & 0xf];
+        }
+    }
+    return value;
+}
+
+// The address that libdbus connects to: the one named, else its fallback; empty for none.
+std::string sessionBusAddress()
+{
+    // libdbus treats an empty address like a missing one and would start a bus for it.
+    if (isSet("DBUS_SESSION_BUS_ADDRESS"))
+        return std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string socket = runtimeBusSocket();
+    return socket.empty() ? std::string() : "unix:path=" + addressValue(socket);
+}
+
+void disableSessionBus()
+{
+    // No transport has this name: libdbus refuses it without trying anything.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 } // namespace
@@ -61,13 +105,18 @@ std::string unusableDisplayMessage()
         + (isSet("QT_QPA_PLATFORM") ? " and unset QT_QPA_PLATFORM" : "") + ".\n";
 }
 
-void keepSessionBusUnstarted()
+void settleSessionBus()
 {
-    // libdbus treats an empty address like a missing one and would start a bus for it.
-    if (isSet("DBUS_SESSION_BUS_ADDRESS") || runtimeBusSocketExists())
+    const std::string address = sessionBusAddress();
+    if (address.empty()) {
+        disableSessionBus();
         return;
-    // No transport has this name: libdbus refuses it without trying anything.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
+    if (!busIsSilent(address, busPatience))
+        return;
+    std::fprintf(stderr, "The session bus does not answer within %.1f s: accessibility stays off.\n",
+                 std::chrono::duration<double>(busPatience).count());
+    disableSessionBus();
 }
 
 } // namespace wimpel

@@ -1,5 +1,5 @@
 // What the start routine checks and settles in the environment before Qt starts: a display
-// to show the window on, and no session bus started on the program's behalf.
+// to show the window on, and a session bus that answers or none.
 #pragma once
 
 #include <string>
@@ -21,7 +21,9 @@ std::string unusableDisplayMessage();
 // With no session bus address, libdbus would start a bus of its own (dbus-launch) for the
 // accessibility bridge, which outlives the program and writes into the home folder. Where
 // no session bus exists, this names an address that fails at once, so accessibility
-// simply stays off; an existing bus is used as before.
-void keepSessionBusUnstarted();
+// simply stays off; an existing bus is used as before. A bus that takes the connection and
+// does not answer within 1.5 s, as a stopped one, is set aside the same way, with a
+// line that says so: libdbus would wait for it without end, and the window with it.
+void settleSessionBus();
 
 } // namespace wimpel

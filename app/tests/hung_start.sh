@@ -3,7 +3,8 @@
 # ends it by a signal while its start waits: it exits with 0 and leaves no stand-in runtime
 # folder behind.
 # Usage: hung_start.sh CASE PROGRAM
-#   CASE: frozen-display-sigterm | frozen-display-sigint | frozen-display-sighup
+#   CASE: frozen-display-sigterm | frozen-display-sigint | frozen-display-sighup |
+#         stopped-bus-sigterm
 set -euo pipefail
 case=$1
 program=$2
@@ -11,13 +12,21 @@ source "$(dirname "$0")/start_helpers.sh"
 
 tmp=$(mktemp -d)
 pid=
+BUS_PID=
+bus_folder=
 start_xvfb
-trap 'stop_processes $pid $XVFB_PID; rm -rf "$tmp"' EXIT
+trap 'stop_processes $pid $BUS_PID $XVFB_PID; rm -rf "$tmp" ${bus_folder:+"$bus_folder"}' EXIT
 
 run=(env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS "TMPDIR=$tmp")
 case $case in
 frozen-display-*)
     kill -STOP "$XVFB_PID"
+    ;;
+stopped-bus-*)
+    bus_folder=$(mktemp -d)
+    start_session_bus "unix:dir=$bus_folder"
+    kill -STOP "$BUS_PID"
+    run+=("DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS")
     ;;
 *) fail "unknown case $case" ;;
 esac
