@@ -25,6 +25,7 @@ int main(int, char *argv[])
         return 1; // a start that failed is the one exit that is no success
     }
     settleSessionBus();
+    dropUnusableScale();
     const StandInRuntimeFolder runtimeFolder;
 
     // The program takes no command line: Qt sees only the application title, so its own

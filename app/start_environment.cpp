@@ -1,10 +1,13 @@
-// The display check and the session bus setting of the start routine.
+// The display check, the session bus setting and the scale check of the start routine.
 #include "app/start_environment.h"
 
 #include "app/session_bus_probe.h"
 
+#include <QByteArray>
+
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -117,6 +120,23 @@ void settleSessionBus()
     std::fprintf(stderr, "The session bus does not answer within %.1f s: accessibility stays off.\n",
                  std::chrono::duration<double>(busPatience).count());
     disableSessionBus();
+}
+
+void dropUnusableScale()
+{
+    const char *value = std::getenv("QT_SCALE_FACTOR");
+    if (!value || !*value)
+        return;
+    // Read as Qt reads it.
+    bool isNumber = false;
+    const double scale = QByteArray(value).toDouble(&isNumber);
+    if (isNumber && std::isfinite(scale) && scale > 0)
+        return;
+    std::fprintf(stderr,
+                 "QT_SCALE_FACTOR=%s is no scale factor (a positive number): the window is shown at the screen's own "
+                 "scale.\n",
+                 printable(value).c_str());
+    ::unsetenv("QT_SCALE_FACTOR");
 }
 
 } // namespace wimpel

@@ -1,5 +1,5 @@
 // What the start routine checks and settles in the environment before Qt starts: a display
-// to show the window on, and a session bus that answers or none.
+// to show the window on, a session bus that answers or none, and a scale Qt can use.
 #pragma once
 
 #include <string>
@@ -25,5 +25,10 @@ std::string unusableDisplayMessage();
 // does not answer within 1.5 s, as a stopped one, is set aside the same way, with a
 // line that says so: libdbus would wait for it without end, and the window with it.
 void settleSessionBus();
+
+// Qt takes any number for QT_SCALE_FACTOR, and at 0, a negative, infinite or NaN scale shows
+// no usable window; a text that is no number it ignores without a word. Such a setting is
+// dropped with a line that says so, and the window comes at the screen's own scale.
+void dropUnusableScale();
 
 } // namespace wimpel
