@@ -2,6 +2,7 @@
 #include "mainwindow/chain_files.h"
 
 #include "errorreport/error_report.h"
+#include "mainwindow/svg_print_module.h"
 #include "widgets/cell_clipboard.h"
 #include "widgets/chain_picture.h"
 #include "widgets/string_grid.h"
@@ -11,11 +12,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <cerrno>
 #include <csignal>
@@ -101,13 +98,34 @@ std::pair<QString, QString> askForFile(QWidget *parent, const QString &title, co
     return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
 
-void drawScaledInto(QPainter &painter, const ChainPicture &picture, const QRectF &target)
+// What the picture shows, on the window's background.
+Drawing drawingOf(const ChainPicture &picture)
 {
-    const QSizeF size = QSizeF(picture.size()).scaled(target.size(), Qt::KeepAspectRatio);
-    painter.translate(target.center() - QPointF(size.width() / 2, size.height() / 2));
-    painter.scale(size.width() / picture.width(), size.height() / picture.height());
-    picture.draw(painter);
+    return [&picture](QPainter &painter) {
+        painter.fillRect(picture.rect(), picture.palette().color(QPalette::Window));
+        picture.draw(painter);
+    };
 }
+
+// The module, or nullptr after telling the user what cannot be done and why.
+const SvgPrintModule *moduleFor(QWidget *parent, const QString &what)
+{
+    QString reason;
+    const SvgPrintModule *module = svgPrintModule(reason);
+    if (!module)
+        reportException(parent, QStringLiteral("%1 ist nicht möglich: %2").arg(what, reason).toStdString());
+    return module;
+}
+
+bool printed(QWidget *parent, const QString &failedTarget)
+{
+    if (failedTarget.isEmpty())
+        return true;
+    reportException(parent, QStringLiteral("Der Druck auf „%1“ ist nicht möglich").arg(failedTarget).toStdString());
+    return false;
+}
+
+const QString documentName = QStringLiteral("Wimpelkette");
 
 } // namespace
 
@@ -133,21 +151,12 @@ void saveChainText(QWidget *parent, const TStringGrid &solutionTable)
 
 void printChain(QWidget *parent, const ChainPicture &picture)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Wimpelkette"));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    // Without a printer, the PDF file is the only choice: it starts in the home folder.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(QDir::home().filePath(QStringLiteral("Wimpelkette.pdf")));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() == QDialog::Accepted)
-        printChainOn(parent, picture, printer);
+    if (const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken")))
+        printed(parent, module->print(parent, picture.size(), documentName, drawingOf(picture)));
 }
 
 bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format)
 {
-    const QColor background = picture.palette().color(QPalette::Window);
     QBuffer content;
     content.open(QIODevice::WriteOnly);
     if (format == ImageFormat::Png) {
@@ -156,21 +165,18 @@ bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString
         // 192 dots per inch: printed, the picture keeps its size on screen.
         image.setDotsPerMeterX(7559);
         image.setDotsPerMeterY(7559);
-        image.fill(background);
         QPainter painter(&image);
-        picture.draw(painter);
+        drawingOf(picture)(painter);
         painter.end();
         image.save(&content, "PNG");
     } else {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&content);
-        generator.setSize(picture.size());
-        generator.setViewBox(picture.rect());
-        generator.setResolution(96); // the file's size in millimetres is the picture's on screen
-        generator.setTitle(picture.accessibleName());
-        QPainter painter(&generator);
-        painter.fillRect(picture.rect(), background);
-        picture.draw(painter);
+        const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Speichern als SVG"));
+        if (!module)
+            return false;
+        if (!module->writeSvg(content, picture.size(), picture.accessibleName(), drawingOf(picture))) {
+            reportFailure(parent, path, QStringLiteral("das SVG ließ sich nicht zeichnen"));
+            return false;
+        }
     }
     return writeFile(parent, path, content.data());
 }
@@ -181,18 +187,10 @@ bool writeChainText(QWidget *parent, const TStringGrid &solutionTable, const QSt
     return writeFile(parent, path, text.toUtf8());
 }
 
-bool printChainOn(QWidget *parent, const ChainPicture &picture, QPrinter &printer)
+bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path)
 {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        reportException(parent, QStringLiteral("Der Druck auf „%1“ ist nicht möglich").arg(target).toStdString());
-        return false;
-    }
-    // The painter's origin is the printable area's corner.
-    const QSize printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    drawScaledInto(painter, picture, QRectF(QPointF(0, 0), printable));
-    return painter.end();
+    const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken"));
+    return module && printed(parent, module->printToPdf(path, picture.size(), documentName, drawingOf(picture)));
 }
 
 } // namespace wimpel

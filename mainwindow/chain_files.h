@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QPrinter;
 class QWidget;
 
 namespace wimpel {
@@ -26,9 +25,10 @@ void saveChainText(QWidget *parent, const TStringGrid &solutionTable);
 // landscape.
 void printChain(QWidget *parent, const ChainPicture &picture);
 
-// The steps after the dialogs. Each returns false when it failed and has told the user so.
+// The steps after the dialogs; printing to a PDF file is what the print dialog's "print to
+// file" does. Each returns false when it failed and has told the user so.
 bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format);
 bool writeChainText(QWidget *parent, const TStringGrid &solutionTable, const QString &path);
-bool printChainOn(QWidget *parent, const ChainPicture &picture, QPrinter &printer);
+bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path);
 
 } // namespace wimpel

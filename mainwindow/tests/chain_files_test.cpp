@@ -2,6 +2,7 @@
 // writes that fail and leave nothing, the question before a file is replaced, the dialogs
 // starting in the home folder, a PDF of one landscape page, and the keys that open them.
 #include "mainwindow/chain_files.h"
+#include "mainwindow/svg_print_module.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
 #include "testing/modal_steps.h"
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -149,6 +149,7 @@ void ChainFilesTest::initTestCase()
 {
     QVERIFY(home.isValid());
     qputenv("HOME", home.path().toLocal8Bit());
+    setSvgPrintModuleFile(WIMPEL_SVG_PRINT_MODULE);
 }
 
 void ChainFilesTest::init()
@@ -345,11 +346,7 @@ void ChainFilesTest::dialogsStartInTheHomeFolder()
 void ChainFilesTest::printsOneLandscapePage()
 {
     const QString path = inFolder("chain.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QVERIFY(printChainOn(form.get(), *form->picture, printer));
+    QVERIFY(printChainToPdf(form.get(), *form->picture, path));
     const QString info = QString::fromUtf8(run("pdfinfo", {path}));
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
@@ -379,11 +376,8 @@ void ChainFilesTest::printThroughTheDialog()
 void ChainFilesTest::failedPrintIsReported()
 {
     const QString path = inFolder("gone/chain.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     bool printed = true;
-    const SeenBox box = answerBox([&] { printed = printChainOn(form.get(), *form->picture, printer); });
+    const SeenBox box = answerBox([&] { printed = printChainToPdf(form.get(), *form->picture, path); });
     QVERIFY(!printed);
     QVERIFY2(box.shown && box.text.contains(path), qPrintable(box.text));
     QVERIFY(!QFile::exists(path));
