@@ -11,6 +11,7 @@
 #include "mainwindow/stock_history.h"
 #include "mainwindow/table_shapes.h"
 #include "mainwindow/window_actions.h"
+#include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
 #include "widgets/string_grid.h"
@@ -101,10 +102,12 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
 
+    picture = new ChainPicture(clientArea);
+    picture->setObjectName(QStringLiteral("picture"));
     statusLine = new StatusLine(clientArea);
     statusLine->setObjectName(QStringLiteral("statusLine"));
     actions = new WindowActions(this);
-    connectChainActions(*actions, *SG_Loesung);
+    connectChainActions(*actions, *SG_Loesung, *picture);
     stockHistory = new StockHistory(*actions, *SG_Wimpelsorten, *statusLine, this);
 
     // Scroll bars appear when the client area is smaller than the six controls; the band
@@ -148,6 +151,7 @@ void TForm1::fitFrameIntoOuterSize()
 void TForm1::placeChainBand()
 {
     const ChainBand band = chainBand(clientArea->size(), statusLine->sizeHint().height());
+    picture->setGeometry(band.picture);
     statusLine->setGeometry(band.statusLine);
 }
 
@@ -162,10 +166,10 @@ void TForm1::Button1Click(QObject *)
         try {
             solveCommand(*this);
         } catch (const ETooManyPennants &) {
-            tellSolve(); // the line keeps what the box says once it is closed
+            showVerdict(); // the line keeps what the box says once it is closed
             throw;
         }
-        tellSolve();
+        showVerdict();
     });
 }
 
@@ -175,11 +179,21 @@ void TForm1::Button2Click(QObject *)
     runReported(this, [this] { stockHistory->recordRandomStock([this] { Zufallsbestand(); }); });
 }
 
-// Runs after the command has read the stock; a stock that failed to read leaves the line as
-// it was, since the exception skips this.
-void TForm1::tellSolve()
+// Runs after the command has read the stock; a stock that failed to read leaves both as
+// they were, since the exception skips this.
+void TForm1::showVerdict()
 {
-    statusLine->say(QString::fromStdString(solveStatusText(judgeStock(model), shownFolge)));
+    const SolveVerdict verdict = judgeStock(model);
+    if (verdict.outcome == SolveOutcome::ChainFound || verdict.outcome == SolveOutcome::EmptyChain) {
+        // The search has found the chain, so its length lies between 0 and 500.
+        QList<int> kinds;
+        for (int position = 1; position <= verdict.pennants; ++position)
+            kinds << shownFolge[position];
+        picture->setChain(kinds);
+    } else if (verdict.outcome == SolveOutcome::NoChain) {
+        picture->setFaded(true);
+    }
+    statusLine->say(QString::fromStdString(solveStatusText(verdict, shownFolge)));
 }
 
 void TForm1::tellRandomStock()

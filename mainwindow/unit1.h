@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace wimpel {
 
+class ChainPicture;
 class StatusLine;
 class StockHistory;
 class TSpinEdit;
@@ -32,8 +33,9 @@ public:
     TStringGrid *SG_Loesung;
     QPushButton *Button2;
 
-    // Beyond the six controls: what the last command did, the keys and menus, and the stock
-    // table's undo history.
+    // Beyond the six controls: the chain drawn, what the last command did, the keys and
+    // menus, and the stock table's undo history.
+    ChainPicture *picture;
     StatusLine *statusLine;
     WindowActions *actions;
     StockHistory *stockHistory;
@@ -57,8 +59,8 @@ private:
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
     void fitFrameIntoOuterSize();
     void placeChainBand();
-    // The status line after each command: what the verdict on the stock read says.
-    void tellSolve();
+    // The picture and the status line after "Lösung": what the verdict on the stock read says.
+    void showVerdict();
     void tellRandomStock();
 
     QWidget *clientArea;

@@ -24,11 +24,15 @@ run_exit_actions() {
     true
 }
 
-# Ends process $1, a child of the calling shell, if it still runs, and reaps it.
-stop_process() {
-    [ -n "$1" ] || return 0
-    kill -TERM "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
+# Ends each process given, children of the calling shell, that still runs, and reaps it. A
+# stopped process takes no SIGTERM until it runs again.
+stop_processes() {
+    local process
+    for process in "$@"; do
+        kill -CONT "$process" 2>/dev/null
+        kill -TERM "$process" 2>/dev/null
+        wait "$process" 2>/dev/null
+    done
     true
 }
 
@@ -39,7 +43,7 @@ start_xvfb() {
     display_file=$(mktemp)
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
-    on_exit 'stop_process "$XVFB_PID"'
+    on_exit 'stop_processes "$XVFB_PID"'
     local attempt
     for attempt in $(seq 200); do
         [ -s "$display_file" ] && break

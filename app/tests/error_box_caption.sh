@@ -13,7 +13,7 @@ ln -s "$program" "$folder/$name"
 on_exit 'rm -rf "$folder"'
 start_xvfb
 start_program_window "$folder/$name" || fail "no mapped window named Form1"
-on_exit 'stop_process "$PROGRAM_PID"'
+on_exit 'stop_processes "$PROGRAM_PID"'
 pid=$PROGRAM_PID window=$WINDOW
 xdotool windowfocus --sync "$window"
 xdotool type x

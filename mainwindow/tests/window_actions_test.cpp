@@ -1,9 +1,10 @@
-// The window's shared actions: the solution table's menu, where the actions' keys reach,
+// The window's shared actions: the solution table's and the picture's menu, where the actions' keys reach,
 // and the chain copied from the menu as Ctrl+A and Ctrl+C copy it.
 #include "mainwindow/window_actions.h"
 #include "testing/grid_harness.h"
 #include "testing/seen_menu.h"
 #include "testing/shown_form.h"
+#include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -18,9 +19,18 @@ using namespace wimpel;
 Q_DECLARE_METATYPE(wimpel::KeyScope)
 
 namespace {
-const QList<SeenEntry> chainMenu{
-    {"Kette kopieren", {}, true},       {"-", {}, true}, {"Bild speichern …", QKeySequence(Qt::CTRL | Qt::Key_S), true},
-    {"Als Text speichern …", {}, true}, {"-", {}, true}, {"Drucken …", QKeySequence(Qt::CTRL | Qt::Key_P), true}};
+// Before the first chain, an image or a page would hold nothing.
+QList<SeenEntry> chainMenu(bool chainDrawn)
+{
+    // clang-format off
+    return {{"Kette kopieren", {}, true},
+            {"-", {}, true},
+            {"Bild speichern …", QKeySequence(Qt::CTRL | Qt::Key_S), chainDrawn},
+            {"Als Text speichern …", {}, true},
+            {"-", {}, true},
+            {"Drucken …", QKeySequence(Qt::CTRL | Qt::Key_P), chainDrawn}};
+    // clang-format on
+}
 } // namespace
 
 class WindowActionsTest : public QObject {
@@ -31,6 +41,7 @@ private slots:
     void cleanup();
 
     void solutionTableMenu();
+    void pictureMenu();
     void copyChainCopiesAsControlAAndC();
     void keysReach_data();
     void keysReach();
@@ -52,10 +63,18 @@ void WindowActionsTest::cleanup()
 void WindowActionsTest::solutionTableMenu()
 {
     TStringGrid *table = form->SG_Loesung;
-    QCOMPARE(seenMenu(table->viewport(), cellCentre(*table, 3)), chainMenu);
+    QCOMPARE(seenMenu(table->viewport(), cellCentre(*table, 3)), chainMenu(false));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(seenMenu(table->viewport(), cellCentre(*table, 3)), chainMenu(true));
     // The menu key opens the same menu on a focused table.
     table->setFocus();
-    QCOMPARE(seenMenu(table, QPoint(5, 5), {}, QContextMenuEvent::Keyboard), chainMenu);
+    QCOMPARE(seenMenu(table, QPoint(5, 5), {}, QContextMenuEvent::Keyboard), chainMenu(true));
+}
+
+void WindowActionsTest::pictureMenu()
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(seenMenu(form->picture, QPoint(20, 20)), chainMenu(true));
 }
 
 void WindowActionsTest::copyChainCopiesAsControlAAndC()
@@ -104,13 +123,7 @@ void WindowActionsTest::keysReach()
 
     QAction *probe = form->actions->add("Probe", scope, QKeySequence::Find);
     QSignalSpy triggered(probe, &QAction::triggered);
-    if (focus == "editor") {
-        form->SG_Wimpelsorten->setFocus();
-        press(Qt::Key_7, Qt::NoModifier, "7");
-        QVERIFY(form->SG_Wimpelsorten->cellEditor());
-    } else {
-        form->findChild<QWidget *>(focus)->setFocus();
-    }
+    QVERIFY(focusOn(*form, focus));
     press(Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(triggered.count(), reaches ? 1 : 0);
     if (focus == "editor") {
