@@ -65,6 +65,20 @@ wait_for_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 || true
 }
 
+# Waits up to ten seconds for a mapped window of process $1 other than window $2, such as a
+# box or a menu that it opens, and prints its id; prints nothing when none comes.
+wait_for_other_window() {
+    local attempt other
+    for attempt in $(seq 100); do
+        other=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
+        if [ -n "$other" ]; then
+            echo "$other"
+            return
+        fi
+        sleep 0.1
+    done
+}
+
 # Starts the command "$@" in the background and waits for its mapped window Form1; sets
 # PROGRAM_PID and WINDOW. When no window comes, kills the program and fails.
 start_program_window() {

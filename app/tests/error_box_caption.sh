@@ -18,12 +18,7 @@ pid=$PROGRAM_PID window=$WINDOW
 xdotool windowfocus --sync "$window"
 xdotool type x
 press_solve "$window"
-box=
-for attempt in $(seq 100); do
-    box=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
+box=$(wait_for_other_window "$pid" "$window")
 [ -n "$box" ] || fail "no error box"
 # xprop quotes a text but prints an empty one bare.
 shown=$(xprop -id "$box" -notype _NET_WM_NAME WM_NAME | sed 's/^\([A-Z_]*\) = "\(.*\)"$/\1 = \2/; s/ *$//')

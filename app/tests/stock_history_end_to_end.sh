@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Undo in the real program on a virtual X display, typed as a user types.
-# Usage: stock_history_end_to_end.sh CASE PROGRAM CLIPBOARD-TOOL
+# Usage: stock_history_end_to_end.sh CASE PROGRAM READ-CLIPBOARD SILENT-OWNER
 #   CASE: undo-zufall (counts typed, "Zufall", Ctrl+Z: the typed counts are back; Ctrl+Y
 #         draws them again) | menu-silent-clipboard (the stock table's menu opens without
 #         asking a clipboard owner that never answers)
 set -euo pipefail
 case=$1
 program=$2
-clipboard_tool=$3
+read_clipboard=$3
+silent_owner=$4
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 # Places in the client area, which on Xvfb without a window manager is the whole window:
@@ -22,7 +23,7 @@ expect_stock() {
     xdotool key ctrl+a ctrl+c
     local attempt read=
     for attempt in $(seq 50); do
-        read=$("$clipboard_tool" read 2>/dev/null || true)
+        read=$("$read_clipboard" 2>/dev/null || true)
         [ "$read" = "$1" ] && return 0
         sleep 0.1
     done
@@ -56,24 +57,19 @@ undo-zufall)
     echo "the typed stock is back after Zufall and Ctrl+Z"
     ;;
 menu-silent-clipboard)
-    asked=$(mktemp)
-    on_exit 'rm -f "$asked"'
-    "$clipboard_tool" hold >"$asked" &
+    requests=$(mktemp)
+    on_exit 'rm -f "$requests"'
+    "$silent_owner" >"$requests" &
     holder=$!
     on_exit 'stop_process "$holder"'
     for attempt in $(seq 100); do
-        grep -q owner "$asked" && break
+        grep -q owned "$requests" && break
         sleep 0.05
     done
-    grep -q owner "$asked" || fail "the clipboard was not taken over"
+    grep -q owned "$requests" || fail "the clipboard was not taken over"
     xdotool mousemove --window "$WINDOW" "$stock_cell_x" "$stock_cell_y" click 3
-    menu=
-    for attempt in $(seq 100); do
-        menu=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -vx "$WINDOW" | head -n 1 || true)
-        [ -n "$menu" ] && break
-        sleep 0.05
-    done
-    ! grep -q asked "$asked" || fail "the menu asked the clipboard's owner"
+    menu=$(wait_for_other_window "$PROGRAM_PID" "$WINDOW")
+    ! grep -q request "$requests" || fail "the menu asked the clipboard's owner"
     [ -n "$menu" ] || fail "no menu opened"
     xdotool key Escape
     echo "the menu opened without asking the clipboard's owner"

@@ -1,12 +1,9 @@
-// The X clipboard for the end-to-end tests, which have no clipboard program of their own:
-// prints the clipboard's text, or takes the clipboard over and never answers, as a program
-// that hangs would.
+// Prints the X clipboard's text as UTF-8, for the end-to-end tests, which have no clipboard
+// program of their own; exits with 1 when its owner gives no text within two seconds.
 #include "testing/xcb_tools.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <string>
 #include <thread>
 
 namespace {
@@ -21,7 +18,6 @@ xcb_window_t makeWindow(xcb_connection_t *connection)
     return window;
 }
 
-// The clipboard's text as UTF-8 on stdout; 1 when its owner gives none within two seconds.
 int printText(xcb_connection_t *connection)
 {
     const xcb_window_t window = makeWindow(connection);
@@ -53,43 +49,14 @@ int printText(xcb_connection_t *connection)
     return 1;
 }
 
-// Owns the clipboard and never answers; prints "owner" once it does and "asked" for each
-// request, until it is killed.
-int holdSilently(xcb_connection_t *connection)
-{
-    const xcb_window_t window = makeWindow(connection);
-    const xcb_atom_t clipboard = internAtom(connection, "CLIPBOARD");
-    xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
-    const XcbReply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr), &std::free);
-    if (!owner || owner->owner != window) {
-        std::fprintf(stderr, "the clipboard could not be taken\n");
-        return 1;
-    }
-    std::printf("owner\n");
-    std::fflush(stdout);
-    while (const XcbReply<xcb_generic_event_t> event{xcb_wait_for_event(connection), &std::free}) {
-        if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
-            std::printf("asked\n");
-            std::fflush(stdout);
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
-int main(int argc, char *argv[])
+int main()
 {
-    const std::string mode = argc == 2 ? argv[1] : "";
-    if (mode != "read" && mode != "hold") {
-        std::fprintf(stderr, "usage: %s read | hold\n", argv[0]);
-        return 2;
-    }
     xcb_connection_t *connection = connectToDisplay();
     if (!connection)
         return 1;
-    const int status = mode == "read" ? printText(connection) : holdSilently(connection);
+    const int status = printText(connection);
     xcb_disconnect(connection);
     return status;
 }
