@@ -1,12 +1,13 @@
 // What the stock table's undo history holds of a pasted megabyte: a paste of 2^20 characters
 // into one or into ten cells, those cells cleared, then a hundred small edits. The heap that
 // the history keeps afterwards, against the paste's own size, is the counter to read.
+#include "bench/offscreen_main.h"
 #include "mainwindow/table_shapes.h"
 #include "widgets/grid_history.h"
 #include "widgets/string_grid.h"
 
-#include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -84,11 +85,5 @@ BENCHMARK(BM_HistoryHoldsAPasteOnce)->Arg(1)->Arg(10)->Unit(benchmark::kMillisec
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

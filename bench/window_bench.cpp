@@ -2,6 +2,7 @@
 // each (a chain of all 500 positions), until the solution table and the picture have
 // repainted; and one paint of the picture of 500 pennants, which must take less than a
 // frame (16 ms).
+#include "bench/offscreen_main.h"
 #include "mainwindow/unit1.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
@@ -67,11 +68,5 @@ BENCHMARK(BM_PaintChainOf500)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }
