@@ -409,7 +409,7 @@ void TStringGrid::endTyping()
 {
     if (!typing)
         return;
-    const Typing ended = *std::exchange(typing, std::nullopt);
+    const OpenedCell ended = *std::exchange(typing, std::nullopt);
     const QString after = cellText(ended.col, 1);
     if (after != ended.before)
         emit edited(Edit::Typing, {{ended.col, 1, ended.before, after}});
@@ -419,7 +419,7 @@ QLineEdit *TStringGrid::startEditing(EditorStart start)
 {
     if (!edit(currentIndex(), AllEditTriggers, nullptr))
         return nullptr;
-    typing = Typing{col(), cellText(col(), 1)};
+    typing = OpenedCell{col(), cellText(col(), 1)};
     QLineEdit *editor = delegate->editor();
     if (start == EditorStart::CaretAtEnd)
         editor->end(false);

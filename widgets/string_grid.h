@@ -74,7 +74,8 @@ public:
     // Whether clearing would change a cell.
     bool markedCellsHoldText() const;
 
-    // Runs writes into the cells and gives back what they changed, as a step of its own.
+    // Runs writes into the cells and gives back the cells they changed, which edited does
+    // not report: the caller decides what the change is.
     CellChanges changesOf(const std::function<void()> &writes);
 
     // What a change of the user's was, one whole, as edited reports it.
@@ -125,11 +126,11 @@ private:
     bool tabs = false;
     bool headerCopiedWithWholeRow = false;
     QPersistentModelIndex pressedCurrentCell; // a press on the current cell opens it on release
-    struct Typing {
+    struct OpenedCell {
         int col;
         QString before;
     };
-    std::optional<Typing> typing; // while the editor is open: its cell as it was when it opened
+    std::optional<OpenedCell> typing; // while the editor is open: its cell as it was when it opened
 };
 
 } // namespace wimpel
