@@ -86,9 +86,4 @@ void StockHistory::recordRandomStock(const std::function<void()> &command)
     history->record(QStringLiteral("Zufall"), command);
 }
 
-const GridHistory &StockHistory::steps() const
-{
-    return *history;
-}
-
 } // namespace wimpel

@@ -25,8 +25,6 @@ public:
     // Runs the random stock command as one step, as a press of "Zufall" does.
     void recordRandomStock(const std::function<void()> &command);
 
-    const GridHistory &steps() const;
-
 private:
     GridHistory *history;
 };
