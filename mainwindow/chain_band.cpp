@@ -17,7 +17,8 @@ ChainBand chainBand(const QSize &clientSize, int lineHeight)
 {
     const int bottom = std::min(lowest, clientSize.height() - margin);
     const int lineTop = std::max(top, bottom - lineHeight);
-    return {QRect(left, top, width, std::max(0, lineTop - margin - top)), QRect(left, lineTop, width, lineHeight)};
+    return {QRect(left, top, chainBandWidth, std::max(0, lineTop - margin - top)),
+            QRect(left, lineTop, chainBandWidth, lineHeight)};
 }
 
 } // namespace wimpel

@@ -148,7 +148,7 @@ void TForm1::fitFrameIntoOuterSize()
 
 void TForm1::placeChainBand()
 {
-    const ChainBand band = chainBand(clientArea->size(), statusLine->sizeHint().height());
+    const ChainBand band = chainBand(clientArea->size(), statusLine->heightForWidth(chainBandWidth));
     picture->setGeometry(band.picture);
     statusLine->setGeometry(band.statusLine);
 }
@@ -191,6 +191,7 @@ void TForm1::showVerdict()
         picture->setFaded(true);
     }
     statusLine->say(QString::fromStdString(solveStatusText(verdict, shownFolge)));
+    placeChainBand(); // a long reason takes a second line from the picture
 }
 
 void TForm1::tellRandomStock()
@@ -198,6 +199,7 @@ void TForm1::tellRandomStock()
     StockModel drawn;
     wimpel::LiesBestand(drawn, *SG_Wimpelsorten, *SpE_Anzahl);
     statusLine->say(QString::fromStdString(randomStockText(drawn)));
+    placeChainBand();
 }
 
 void TForm1::Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
