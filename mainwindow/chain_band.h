@@ -9,11 +9,14 @@ namespace wimpel {
 
 struct ChainBand {
     QRect picture;
-    QRect statusLine; // one line high, under the picture
+    QRect statusLine; // under the picture, as high as its text
 };
 
-// The band spans the solution table's width from below it down to y 590 at most; a client
-// area too low for that takes from the picture's height, down to nothing.
+// The band spans the solution table's width from below it down to y 590 at most.
+constexpr int chainBandWidth = 654;
+
+// The band for a status line of lineHeight: a client area too low for both takes from the
+// picture's height, down to nothing.
 ChainBand chainBand(const QSize &clientSize, int lineHeight);
 
 } // namespace wimpel

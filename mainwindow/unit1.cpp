@@ -150,7 +150,7 @@ void TForm1::fitFrameIntoOuterSize()
 
 void TForm1::placeChainBand()
 {
-    const ChainBand band = chainBand(clientArea->size(), statusLine->sizeHint().height());
+    const ChainBand band = chainBand(clientArea->size(), statusLine->heightForWidth(chainBandWidth));
     picture->setGeometry(band.picture);
     statusLine->setGeometry(band.statusLine);
 }
@@ -194,6 +194,7 @@ void TForm1::showVerdict()
         picture->setFaded(true);
     }
     statusLine->say(QString::fromStdString(solveStatusText(verdict, shownFolge)));
+    placeChainBand(); // a long reason takes a second line from the picture
 }
 
 void TForm1::tellRandomStock()
@@ -201,6 +202,7 @@ void TForm1::tellRandomStock()
     StockModel drawn;
     wimpel::LiesBestand(drawn, *SG_Wimpelsorten, *SpE_Anzahl);
     statusLine->say(QString::fromStdString(randomStockText(drawn)));
+    placeChainBand();
 }
 
 void TForm1::Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)

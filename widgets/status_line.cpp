@@ -1,4 +1,4 @@
-// The status line: a one-line label that takes no focus.
+// The status line: a label that takes no focus and wraps a long text.
 #include "widgets/status_line.h"
 
 namespace wimpel {
@@ -7,6 +7,8 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
+    // A reason too long for one line goes on in a second, rather than being cut off.
+    setWordWrap(true);
 }
 
 void StatusLine::say(const QString &text)

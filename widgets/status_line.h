@@ -1,4 +1,4 @@
-// One line of text under the chain that says what the window's last command did.
+// A line of text under the chain that says what the window's last command did.
 #pragma once
 
 #include <QLabel>

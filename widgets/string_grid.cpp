@@ -24,6 +24,17 @@ constexpr int gridLineWidth = 1;
 constexpr int defaultRowHeight = 24;
 constexpr int defaultColWidth = 64;
 
+// The header row: sections of set widths, a set height. Qt's own measures each section's
+// text in bold to find sizes that nothing here asks for, loading a bold font at start-up
+// only for that; the hidden vertical header is not measured at all.
+class HeaderRow : public QHeaderView {
+public:
+    explicit HeaderRow(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override { return {sectionSize(logicalIndex), height()}; }
+};
+
 // A key that starts editing a cell by typing into it: a character or Backspace. Ctrl or Alt
 // alone make a shortcut; both together are AltGr on some platforms and type a character.
 bool typesIntoCell(const QKeyEvent *event)
@@ -41,6 +52,9 @@ bool typesIntoCell(const QKeyEvent *event)
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), cells(new StringGridModel(this)), delegate(new CellDelegate(this))
 {
+    // Set before the model, whose first columns have the headers measured.
+    setHorizontalHeader(new HeaderRow(this));
+    verticalHeader()->hide();
     setModel(cells);
     setItemDelegate(delegate);
     new GridAccessibilityEvents(this, cells);
@@ -72,7 +86,6 @@ TStringGrid::TStringGrid(QWidget *parent)
     header->setFixedHeight(defaultRowHeight + gridLineWidth);
 
     QHeaderView *rows = verticalHeader();
-    rows->hide();
     rows->setMinimumSectionSize(0);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(defaultRowHeight + gridLineWidth);

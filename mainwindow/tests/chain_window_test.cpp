@@ -47,6 +47,7 @@ private slots:
     void bandLeavesTheScrollBarsAsTheyWere();
     void afterCommand_data();
     void afterCommand();
+    void longReasonTakesASecondLine();
     void pictureMirrorsTheCurrentCell();
     void clickOnAPennantMovesTheCurrentCell();
     void pictureIsANamedImageOutsideTheTabOrder();
@@ -179,6 +180,26 @@ void ChainWindowTest::afterCommand()
         QVERIFY(!form->picture->isFaded());
         break;
     }
+}
+
+// The reason stays readable whole: the line grows, the picture gives way, and the line
+// still ends where a client area under any usual frame ends.
+void ChainWindowTest::longReasonTakesASecondLine()
+{
+    const int oneLine = form->statusLine->height();
+    const int pictureHeight = form->picture->height();
+    for (int col = 0; col < 9; ++col)
+        form->SG_Wimpelsorten->setCell(col, 1, std::to_string(-11 - col));
+    form->SG_Wimpelsorten->setCell(9, 1, "0");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+    StatusLine *line = form->statusLine;
+    QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) > line->width(), qPrintable(line->text()));
+    QVERIFY(line->height() > oneLine);
+    QVERIFY(line->height() >= line->heightForWidth(line->width()));
+    QCOMPARE(form->picture->height(), pictureHeight - (line->height() - oneLine));
+    QVERIFY(form->picture->geometry().bottom() < line->geometry().top());
+    QVERIFY(line->geometry().bottom() <= 590);
 }
 
 void ChainWindowTest::pictureMirrorsTheCurrentCell()
