@@ -8,6 +8,7 @@
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -88,6 +89,8 @@ void WindowActionsTest::copyChainCopiesAsControlAAndC()
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(table->col(), 5); // the menu marks nothing
 
+    // The closed menu hands the focus back in a later turn of the event loop.
+    QTRY_COMPARE(QApplication::focusWidget(), table);
     QGuiApplication::clipboard()->setText("before");
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_C, Qt::ControlModifier);
