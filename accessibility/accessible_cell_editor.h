@@ -12,7 +12,7 @@ namespace wimpel {
 
 class TStringGrid;
 
-class AccessibleCellEditor : public QAccessibleWidget, public LineEditText {
+class AccessibleCellEditor : public QAccessibleWidget {
 public:
     AccessibleCellEditor(QLineEdit *editor, TStringGrid *grid);
 
@@ -24,6 +24,7 @@ public:
 private:
     QLineEdit *editor() const;
     TStringGrid *grid;
+    LineEditText lineText;
 };
 
 } // namespace wimpel

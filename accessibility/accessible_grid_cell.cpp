@@ -11,7 +11,7 @@
 namespace wimpel {
 
 AccessibleGridCell::AccessibleGridCell(TStringGrid *grid, Kind kind, int column)
-    : grid(grid), kind(kind), column(column)
+    : grid(grid), kind(kind), column(column), content([this] { return wholeText(); })
 {
 }
 
@@ -122,7 +122,7 @@ void *AccessibleGridCell::interface_cast(QAccessible::InterfaceType t)
     if (t == QAccessible::TableCellInterface && kind != Kind::Header)
         return static_cast<QAccessibleTableCellInterface *>(this);
     if (t == QAccessible::TextInterface && kind != Kind::None)
-        return static_cast<QAccessibleTextInterface *>(this);
+        return static_cast<QAccessibleTextInterface *>(&content);
     return nullptr;
 }
 

@@ -2,7 +2,7 @@
 // above it from grid row 0, with its text and its place.
 #pragma once
 
-#include "accessibility/bounded_text.h"
+#include "accessibility/whole_text.h"
 
 #include <QAccessibleInterface>
 #include <QAccessibleTableCellInterface>
@@ -12,7 +12,7 @@ namespace wimpel {
 
 class TStringGrid;
 
-class AccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface, public BoundedText {
+class AccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     enum class Kind { Data, Header, None };
 
@@ -44,15 +44,14 @@ public:
     int rowExtent() const override;
     QAccessibleInterface *table() const override;
 
-protected:
-    QString wholeText() const override;
-
 private:
+    QString wholeText() const;
     bool isCurrent() const;
 
     QPointer<TStringGrid> grid;
     Kind kind;
     int column;
+    WholeText content; // the cell's text, which only shows
 };
 
 } // namespace wimpel

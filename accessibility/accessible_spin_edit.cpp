@@ -10,7 +10,7 @@
 namespace wimpel {
 
 AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit *field)
-    : QAccessibleWidget(field, QAccessible::SpinBox), LineEditText(field)
+    : QAccessibleWidget(field, QAccessible::SpinBox), lineText(field)
 {
 }
 
@@ -43,7 +43,7 @@ QAccessible::State AccessibleSpinEdit::state() const
 void *AccessibleSpinEdit::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
+        return static_cast<QAccessibleTextInterface *>(&lineText);
     if (t == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface *>(this);
     return QAccessibleWidget::interface_cast(t);

@@ -11,7 +11,7 @@ namespace wimpel {
 
 class TSpinEdit;
 
-class AccessibleSpinEdit : public QAccessibleWidget, public LineEditText, public QAccessibleValueInterface {
+class AccessibleSpinEdit : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleSpinEdit(TSpinEdit *field);
 
@@ -27,6 +27,8 @@ public:
 
 private:
     TSpinEdit *field() const;
+
+    LineEditText lineText;
 };
 
 } // namespace wimpel

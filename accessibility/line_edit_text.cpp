@@ -6,13 +6,46 @@
 
 namespace wimpel {
 
-LineEditText::LineEditText(QLineEdit *edit) : edit(edit)
+LineEditText::LineEditText(QLineEdit *edit) : edit(edit), whole([this] { return lineText(); })
 {
 }
 
-QString LineEditText::wholeText() const
+QString LineEditText::lineText() const
 {
     return edit ? edit->text() : QString();
+}
+
+QString LineEditText::text(int startOffset, int endOffset) const
+{
+    return whole.text(startOffset, endOffset);
+}
+
+QString LineEditText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                       int *endOffset) const
+{
+    return whole.textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString LineEditText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                      int *endOffset) const
+{
+    return whole.textAfterOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString LineEditText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                   int *endOffset) const
+{
+    return whole.textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+int LineEditText::characterCount() const
+{
+    return whole.characterCount();
+}
+
+QString LineEditText::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    return whole.attributes(offset, startOffset, endOffset);
 }
 
 void LineEditText::selection(int selectionIndex, int *startOffset, int *endOffset) const
@@ -61,7 +94,7 @@ void LineEditText::setCursorPosition(int position)
 // characters stand at their advance from it.
 QRect LineEditText::characterRect(int offset) const
 {
-    const QString all = wholeText();
+    const QString all = lineText();
     if (!edit || offset < 0 || offset >= all.size())
         return {};
     const QFontMetrics metrics(edit->font());

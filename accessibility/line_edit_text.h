@@ -1,8 +1,9 @@
-// The accessible text of a line edit: Qt 6.4's own never returns for a word or sentence at
-// the end of the text and gives attribute runs of length zero.
+// The accessible text of a line edit: its items and ranges are those of any whole text, its
+// selection, caret and geometry the line edit's. Qt 6.4's own never returns for a word or
+// sentence at the end of the text and gives attribute runs of length zero.
 #pragma once
 
-#include "accessibility/bounded_text.h"
+#include "accessibility/whole_text.h"
 
 #include <QPointer>
 
@@ -10,9 +11,19 @@ class QLineEdit;
 
 namespace wimpel {
 
-class LineEditText : public BoundedText {
+class LineEditText : public QAccessibleTextInterface {
 public:
     explicit LineEditText(QLineEdit *edit);
+
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                             int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                            int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
+    int characterCount() const override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
@@ -25,11 +36,11 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
-protected:
-    QString wholeText() const override;
-
 private:
+    QString lineText() const;
+
     QPointer<QLineEdit> edit;
+    WholeText whole; // answers the questions about the text itself
 };
 
 // The state of a line edit's interface: Qt's for the widget, with editable, selectable text.

@@ -1,14 +1,19 @@
-// An accessible text interface over a whole text: items by boundary type, ranges and
-// attribute runs, all answered in time bounded by the text's length. Selection, caret and
-// geometry are those of a text that only shows: none, at 0, unknown.
+// The accessible text of a text that only shows, read whole from where it comes: its items by
+// boundary type, its ranges and attribute runs, each answered in time bounded by the text's
+// length; no selection, the caret at 0 and no geometry.
 #pragma once
 
 #include <QAccessibleTextInterface>
 
+#include <functional>
+
 namespace wimpel {
 
-class BoundedText : public QAccessibleTextInterface {
+class WholeText : public QAccessibleTextInterface {
 public:
+    // source gives the whole text at the time of each question.
+    explicit WholeText(std::function<QString()> source);
+
     QString text(int startOffset, int endOffset) const override;
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                              int *endOffset) const override;
@@ -30,8 +35,8 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
-protected:
-    virtual QString wholeText() const = 0;
+private:
+    std::function<QString()> source;
 };
 
 } // namespace wimpel
