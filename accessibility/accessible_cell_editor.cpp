@@ -39,8 +39,8 @@ QAccessibleInterface *AccessibleCellEditor::parent() const
 
 void *AccessibleCellEditor::interface_cast(QAccessible::InterfaceType t)
 {
-    if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(&lineText);
+    if (void *text = textInterfaceOf(&lineText, t))
+        return text;
     return QAccessibleWidget::interface_cast(t);
 }
 

@@ -121,9 +121,8 @@ void *AccessibleGridCell::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TableCellInterface && kind != Kind::Header)
         return static_cast<QAccessibleTableCellInterface *>(this);
-    if (t == QAccessible::TextInterface && kind != Kind::None)
-        return static_cast<QAccessibleTextInterface *>(&content);
-    return nullptr;
+    // A header's text and a cell's are read-only here: the cell editor is where a cell changes.
+    return kind == Kind::None ? nullptr : textInterfaceOf(&content, t);
 }
 
 bool AccessibleGridCell::isSelected() const

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace wimpel {
@@ -42,8 +44,8 @@ QAccessible::State AccessibleSpinEdit::state() const
 
 void *AccessibleSpinEdit::interface_cast(QAccessible::InterfaceType t)
 {
-    if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(&lineText);
+    if (void *text = textInterfaceOf(&lineText, t))
+        return text;
     if (t == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
@@ -54,9 +56,16 @@ QVariant AccessibleSpinEdit::currentValue() const
     return field()->value();
 }
 
+// The bridge hands on any double; one outside the 32-bit range is held at its end, as the
+// step buttons hold the value, and one that is no number leaves the value alone.
 void AccessibleSpinEdit::setCurrentValue(const QVariant &value)
 {
-    field()->setValue(value.toInt());
+    const double asked = value.toDouble();
+    if (std::isnan(asked))
+        return;
+    const double held = std::clamp(std::round(asked), double(std::numeric_limits<std::int32_t>::min()),
+                                   double(std::numeric_limits<std::int32_t>::max()));
+    field()->setValue(static_cast<std::int32_t>(held));
 }
 
 // The field itself has no limits; its steps stop at the ends of the 32-bit range.

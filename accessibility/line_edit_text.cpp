@@ -76,7 +76,15 @@ void LineEditText::removeSelection(int selectionIndex)
 void LineEditText::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (edit && selectionIndex == 0)
-        edit->setSelection(startOffset, endOffset - startOffset);
+        select(clampedRange(edit->text(), startOffset, endOffset));
+}
+
+void LineEditText::select(TextRange range)
+{
+    if (range.start == range.end)
+        edit->setCursorPosition(range.start);
+    else
+        edit->setSelection(range.start, range.end - range.start);
 }
 
 int LineEditText::cursorPosition() const
@@ -87,7 +95,7 @@ int LineEditText::cursorPosition() const
 void LineEditText::setCursorPosition(int position)
 {
     if (edit)
-        edit->setCursorPosition(position);
+        edit->setCursorPosition(clampedOffset(edit->text(), position));
 }
 
 // The caret's rectangle is the one place on screen that the line edit tells; the other
@@ -117,6 +125,36 @@ int LineEditText::offsetAtPoint(const QPoint &point) const
 
 void LineEditText::scrollToSubstring(int, int)
 {
+}
+
+// Through the line edit's own editing, as a paste: the change is undoable and counts as the
+// user's, so a cell editor hands it on to its cell.
+void LineEditText::deleteText(int startOffset, int endOffset)
+{
+    if (!edit)
+        return;
+    const TextRange range = clampedRange(edit->text(), startOffset, endOffset);
+    if (range.start == range.end)
+        return;
+    select(range);
+    edit->del();
+}
+
+void LineEditText::insertText(int offset, const QString &text)
+{
+    if (!edit)
+        return;
+    const int at = clampedOffset(edit->text(), offset);
+    select({at, at});
+    edit->insert(text);
+}
+
+void LineEditText::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    if (!edit)
+        return;
+    select(clampedRange(edit->text(), startOffset, endOffset));
+    edit->insert(text);
 }
 
 } // namespace wimpel

@@ -1,8 +1,10 @@
 // The accessible text of a line edit: its items and ranges are those of any whole text, its
-// selection, caret and geometry the line edit's. Qt 6.4's own never returns for a word or
-// sentence at the end of the text and gives attribute runs of length zero.
+// selection, caret and geometry the line edit's, and its edits go through the line edit as a
+// paste would. Offsets from outside are clamped into the text. Qt 6.4's own never returns for a
+// word or sentence at the end of the text and gives attribute runs of length zero.
 #pragma once
 
+#include "accessibility/text_items.h"
 #include "accessibility/whole_text.h"
 
 #include <QPointer>
@@ -11,7 +13,7 @@ class QLineEdit;
 
 namespace wimpel {
 
-class LineEditText : public QAccessibleTextInterface {
+class LineEditText : public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     explicit LineEditText(QLineEdit *edit);
 
@@ -36,7 +38,14 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
 private:
+    // Selects the range, or puts the caret at its start when it is empty.
+    void select(TextRange range);
+
     QString lineText() const;
 
     QPointer<QLineEdit> edit;

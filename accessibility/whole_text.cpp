@@ -3,7 +3,6 @@
 
 #include "accessibility/text_items.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace wimpel {
@@ -24,9 +23,8 @@ WholeText::WholeText(std::function<QString()> source) : source(std::move(source)
 QString WholeText::text(int startOffset, int endOffset) const
 {
     const QString all = source();
-    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, all.size());
-    const qsizetype end = std::clamp<qsizetype>(endOffset, start, all.size());
-    return all.mid(start, end - start);
+    const TextRange range = clampedRange(all, startOffset, endOffset);
+    return all.mid(range.start, range.end - range.start);
 }
 
 QString WholeText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
@@ -99,6 +97,18 @@ int WholeText::offsetAtPoint(const QPoint &) const
 }
 
 void WholeText::scrollToSubstring(int, int)
+{
+}
+
+void WholeText::deleteText(int, int)
+{
+}
+
+void WholeText::insertText(int, const QString &)
+{
+}
+
+void WholeText::replaceText(int, int, const QString &)
 {
 }
 

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 using namespace wimpel;
@@ -31,10 +33,20 @@ const QList<QAccessible::TextBoundaryType> allBoundaries{QAccessible::CharBounda
                                                          QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
                                                          QAccessible::LineBoundary,     QAccessible::NoBoundary};
 
+constexpr int intMin = std::numeric_limits<int>::min();
+constexpr int intMax = std::numeric_limits<int>::max();
+
+// Offsets as any client may send them: far outside, at the ends, and inside a short text.
+const QList<int> anyOffsets{intMin, intMin + 1, -2, -1, 0, 1, 2, 3, 4, intMax - 1, intMax};
+
 // Texts that the count field and the cell editor may hold, typed or pasted.
 const QStringList sampleTexts{"", "10", "123", "-5", "  7 ", "Zwei Wörter. Und mehr!", "a\u0308b", "x,y"};
 
+enum class Edit { Delete, Insert, Replace };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -59,12 +71,22 @@ private slots:
     void textItemsByExample();
     void attributeRunsCoverTheWholeText_data();
     void attributeRunsCoverTheWholeText();
+    void editsClampTheirOffsets_data();
+    void editsClampTheirOffsets();
+    void selectionAndCaretClampTheirOffsets_data();
+    void selectionAndCaretClampTheirOffsets();
+    void cellEditorEditsReachTheCell();
+    void cellsRefuseEdits();
+    void everyTextCallTakesAnyOffsets();
+    void countFieldValueIsHeldInRange_data();
+    void countFieldValueIsHeldInRange();
     void cellIsFocusedOnlyWithItsTable();
     void errorBoxIsAnAlert();
 
 private:
     QLineEdit *openStockEditor(const QString &text);
     QList<QAccessibleTextInterface *> textsHolding(const QString &text);
+    QList<QAccessibleInterface *> editableHolding(const QString &text);
 
     std::unique_ptr<TForm1> form;
 };
@@ -234,6 +256,16 @@ QList<QAccessibleTextInterface *> AccessibilityTest::textsHolding(const QString 
     return {accessibleOf(form->SpE_Anzahl)->textInterface(), accessibleOf(editor)->textInterface()};
 }
 
+// The count field's and the open cell editor's accessible interfaces, holding text.
+QList<QAccessibleInterface *> AccessibilityTest::editableHolding(const QString &text)
+{
+    form->SpE_Anzahl->setText(text);
+    QLineEdit *editor = openStockEditor(text);
+    if (!editor)
+        return {};
+    return {accessibleOf(form->SpE_Anzahl), accessibleOf(editor)};
+}
+
 void AccessibilityTest::cellEditorIsTextOfItsTable()
 {
     QLineEdit *editor = openStockEditor("12");
@@ -356,6 +388,210 @@ void AccessibilityTest::attributeRunsCoverTheWholeText()
             QCOMPARE(end, text.size());
         }
     }
+}
+
+void AccessibilityTest::editsClampTheirOffsets_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("delete inside") << "123" << Edit::Delete << 1 << 2 << ""
+                                   << "13";
+    QTest::newRow("delete to -1, the end") << "123" << Edit::Delete << 1 << -1 << ""
+                                           << "1";
+    QTest::newRow("delete from before the start") << "123" << Edit::Delete << intMin << 2 << ""
+                                                  << "3";
+    QTest::newRow("delete past the end") << "123" << Edit::Delete << 2 << intMax << ""
+                                         << "12";
+    QTest::newRow("delete with the end before the start") << "123" << Edit::Delete << 1 << intMin << ""
+                                                          << "123";
+    QTest::newRow("delete from past the end") << "123" << Edit::Delete << intMax << intMin << ""
+                                              << "123";
+    QTest::newRow("insert inside") << "13" << Edit::Insert << 1 << 0 << "2"
+                                   << "123";
+    QTest::newRow("insert before the start") << "10" << Edit::Insert << intMin << 0 << "-"
+                                             << "-10";
+    QTest::newRow("insert past the end") << "10" << Edit::Insert << intMax << 0 << "5"
+                                         << "105";
+    QTest::newRow("insert letters, as a paste may") << "1" << Edit::Insert << 1 << 0 << "x"
+                                                    << "1x";
+    QTest::newRow("replace inside") << "123" << Edit::Replace << 1 << 2 << "45"
+                                    << "1453";
+    QTest::newRow("replace all") << "123" << Edit::Replace << intMin << intMax << "7"
+                                 << "7";
+    QTest::newRow("replace an empty range") << "123" << Edit::Replace << 2 << 1 << "0"
+                                            << "1203";
+}
+
+// Offsets outside the text are clamped into it (Qt 6.4's bridge, given no editing interface,
+// replaced with a negative length: a heap overflow); each edit goes through the line edit.
+void AccessibilityTest::editsClampTheirOffsets()
+{
+    QFETCH(QString, text);
+    QFETCH(Edit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    QFETCH(QString, result);
+    const QList<QAccessibleInterface *> interfaces = editableHolding(text);
+    QCOMPARE(interfaces.size(), 2);
+    for (QAccessibleInterface *accessible : interfaces) {
+        QAccessibleEditableTextInterface *editing = accessible->editableTextInterface();
+        QVERIFY(editing);
+        accessible->textInterface()->setCursorPosition(0);
+        if (edit == Edit::Delete)
+            editing->deleteText(start, end);
+        else if (edit == Edit::Insert)
+            editing->insertText(start, inserted);
+        else
+            editing->replaceText(start, end, inserted);
+        QCOMPARE(static_cast<QLineEdit *>(accessible->object())->text(), result);
+        QCOMPARE(accessible->text(QAccessible::Value), result);
+    }
+}
+
+void AccessibilityTest::selectionAndCaretClampTheirOffsets_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<int>("selectedStart"); // -1: nothing selected
+    QTest::addColumn<int>("selectedEnd");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("inside") << 1 << 2 << 1 << 2 << 2;
+    QTest::newRow("end far before the start") << 0 << intMin << -1 << -1 << 0;
+    QTest::newRow("start far before the text") << intMin << 3 << 0 << 2 << 2;
+    QTest::newRow("to -1, the end") << 1 << -1 << 1 << 2 << 2;
+    QTest::newRow("both past the end") << intMax << intMax << -1 << -1 << 2;
+    QTest::newRow("the whole 32-bit range") << intMin << intMax << 0 << 2 << 2;
+}
+
+// Text.setSelection(0, INT_MIN, 3) once computed the selection's length as end - start.
+void AccessibilityTest::selectionAndCaretClampTheirOffsets()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(int, selectedStart);
+    QFETCH(int, selectedEnd);
+    QFETCH(int, caret);
+    for (QAccessibleTextInterface *texts : textsHolding("10")) {
+        texts->setSelection(0, start, end);
+        int gotStart = -2;
+        int gotEnd = -2;
+        texts->selection(0, &gotStart, &gotEnd);
+        QCOMPARE(gotStart, selectedStart);
+        QCOMPARE(gotEnd, selectedEnd);
+        QCOMPARE(texts->selectionCount(), selectedStart < 0 ? 0 : 1);
+        QCOMPARE(texts->cursorPosition(), caret);
+        texts->removeSelection(0);
+        texts->addSelection(start, end);
+        QCOMPARE(texts->selectionCount(), selectedStart < 0 ? 0 : 1);
+        texts->setCursorPosition(start);
+        QCOMPARE(texts->cursorPosition(), std::clamp(start, 0, 2));
+    }
+}
+
+// An edit through the editing interface is the user's: the cell takes it at once, as it
+// takes what is typed.
+void AccessibilityTest::cellEditorEditsReachTheCell()
+{
+    QLineEdit *editor = openStockEditor("1");
+    QVERIFY(editor);
+    QAccessibleEditableTextInterface *editing = accessibleOf(editor)->editableTextInterface();
+    QVERIFY(editing);
+    editing->insertText(intMax, "7");
+    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QStringLiteral("17"));
+    editing->replaceText(0, -1, "3");
+    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QStringLiteral("3"));
+    editing->deleteText(intMin, intMax);
+    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QString());
+}
+
+// The cells offer the editing interface, read-only: without one, the bridge's own fallback
+// would write past the text.
+void AccessibilityTest::cellsRefuseEdits()
+{
+    QAccessibleInterface *table = accessibleOf(form->SG_Wimpelsorten);
+    for (int index = 0; index < table->childCount(); ++index) {
+        QAccessibleInterface *cell = table->child(index);
+        const QString before = cell->text(QAccessible::Name);
+        QAccessibleEditableTextInterface *editing = cell->editableTextInterface();
+        QVERIFY2(editing, qPrintable(QString("child %1").arg(index)));
+        editing->deleteText(1, intMin);
+        editing->deleteText(0, -1);
+        editing->insertText(intMax, "9");
+        editing->replaceText(intMin, intMax, "9");
+        QCOMPARE(cell->text(QAccessible::Name), before);
+        QCOMPARE(cell->textInterface()->text(0, -1), before);
+    }
+}
+
+// Every text and editing call with every pair of offsets: nothing reads outside a text or
+// overflows (the sanitizer build sees both), and every answer lies inside the text.
+void AccessibilityTest::everyTextCallTakesAnyOffsets()
+{
+    QList<QAccessibleInterface *> interfaces = editableHolding("12");
+    QCOMPARE(interfaces.size(), 2);
+    interfaces << accessibleOf(form->SG_Wimpelsorten)->child(0) << accessibleOf(form->SG_Wimpelsorten)->child(10);
+    for (QAccessibleInterface *accessible : interfaces) {
+        QAccessibleTextInterface *texts = accessible->textInterface();
+        QAccessibleEditableTextInterface *editing = accessible->editableTextInterface();
+        QVERIFY(texts && editing);
+        const QString original = texts->text(0, -1);
+        for (int first : anyOffsets) {
+            for (int second : anyOffsets) {
+                int start = -2;
+                int end = -2;
+                const int length = texts->characterCount();
+                QVERIFY(texts->text(first, second).size() <= length);
+                for (QAccessible::TextBoundaryType type : allBoundaries) {
+                    texts->textAtOffset(first, type, &start, &end);
+                    texts->textBeforeOffset(first, type, &start, &end);
+                    texts->textAfterOffset(first, type, &start, &end);
+                    QVERIFY(start >= -1 && start <= end && end <= length);
+                }
+                texts->attributes(first, &start, &end);
+                texts->characterRect(first);
+                texts->setSelection(first, first, second);
+                texts->addSelection(first, second);
+                texts->selection(first, &start, &end);
+                texts->removeSelection(first);
+                texts->setCursorPosition(first);
+                QVERIFY(texts->cursorPosition() >= 0 && texts->cursorPosition() <= length);
+                texts->scrollToSubstring(first, second);
+                texts->offsetAtPoint(QPoint(first, second));
+                editing->deleteText(first, second);
+                editing->insertText(first, "ab");
+                editing->replaceText(first, second, "c");
+                editing->replaceText(0, -1, original);
+            }
+        }
+        QCOMPARE(texts->text(0, -1), original);
+    }
+}
+
+void AccessibilityTest::countFieldValueIsHeldInRange_data()
+{
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<int>("value");
+    QTest::newRow("inside") << 12.0 << 12;
+    QTest::newRow("rounded") << 2.6 << 3;
+    QTest::newRow("far above") << 1e300 << intMax;
+    QTest::newRow("far below") << -1e300 << intMin;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << intMax;
+    QTest::newRow("no number") << std::nan("") << 10;
+}
+
+void AccessibilityTest::countFieldValueIsHeldInRange()
+{
+    QFETCH(double, asked);
+    QFETCH(int, value);
+    QAccessibleValueInterface *values = accessibleOf(form->SpE_Anzahl)->valueInterface();
+    values->setCurrentValue(asked);
+    QCOMPARE(values->currentValue().toInt(), value);
+    QCOMPARE(form->SpE_Anzahl->value(), value);
 }
 
 void AccessibilityTest::cellIsFocusedOnlyWithItsTable()
