@@ -23,33 +23,42 @@ struct SeenBox {
     QRect screen;   // the available geometry of the box's screen
 };
 
-inline SeenBox answerBox(const std::function<void()> &action)
+// Runs the action; when it opens a message box, hands the shown box to look and then
+// presses its OK button (or rejects a box without one), so the action can return.
+inline void whenBoxShown(const std::function<void()> &action, const std::function<void(QMessageBox &)> &look)
 {
-    SeenBox seen;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
         poll.stop();
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons << box->standardButton(button);
-        seen.text = box->text();
-        seen.format = box->textFormat();
-        seen.geometry = box->geometry();
-        seen.frame = box->frameGeometry();
-        seen.screen = box->screen()->availableGeometry();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
-            seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        look(*box);
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
-        } else {
+        else
             box->reject();
-        }
     });
     poll.start(10);
     action();
+}
+
+inline SeenBox answerBox(const std::function<void()> &action)
+{
+    SeenBox seen;
+    whenBoxShown(action, [&seen](QMessageBox &box) {
+        seen.shown = true;
+        seen.title = box.windowTitle();
+        seen.icon = box.icon();
+        for (QAbstractButton *button : box.buttons())
+            seen.buttons << box.standardButton(button);
+        seen.text = box.text();
+        seen.format = box.textFormat();
+        seen.geometry = box.geometry();
+        seen.frame = box.frameGeometry();
+        seen.screen = box.screen()->availableGeometry();
+        if (QAbstractButton *ok = box.button(QMessageBox::Ok))
+            seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+    });
     return seen;
 }
