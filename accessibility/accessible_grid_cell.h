@@ -8,6 +8,8 @@
 #include <QAccessibleTableCellInterface>
 #include <QPointer>
 
+#include <utility>
+
 namespace wimpel {
 
 class TStringGrid;
@@ -47,6 +49,8 @@ public:
 private:
     QString wholeText() const;
     bool isCurrent() const;
+    // The viewport that shows the cell, the header's or the table's, and the cell's place in it.
+    std::pair<QWidget *, QRect> place() const;
 
     QPointer<TStringGrid> grid;
     Kind kind;

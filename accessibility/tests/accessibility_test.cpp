@@ -65,6 +65,8 @@ private slots:
     void cellRectangles_data();
     void cellRectangles();
     void bridgeNumberingFindsEveryCell();
+    void onlyCellsOnScreenShow_data();
+    void onlyCellsOnScreenShow();
     void solutionTableReadsTheStartUpChain();
     void cellEditorIsTextOfItsTable();
     void textItemsAtEveryOffset_data();
@@ -234,7 +236,9 @@ void AccessibilityTest::cellRectangles()
 
 // Qt 6.4's AT-SPI bridge answers GetRowColumnExtentsAtIndex(i) with the cell at row
 // i / columns, column i % columns, and reads it without a check: for every child index the
-// table must give a cell there, and for a data cell the one with that index.
+// table must give a cell there, and for a data cell the one with that index. Its
+// GetColumnAtIndex answers a column header's index itself as its column: the header of
+// column c must be child c, standing above data cell c.
 void AccessibilityTest::bridgeNumberingFindsEveryCell()
 {
     for (TStringGrid *grid : {form->SG_Wimpelsorten, form->SG_Loesung}) {
@@ -242,15 +246,63 @@ void AccessibilityTest::bridgeNumberingFindsEveryCell()
         QAccessibleTableInterface *cells = table->tableInterface();
         const int columns = cells->columnCount();
         for (int index = 0; index < table->childCount(); ++index) {
+            const QString where = QString("child index %1").arg(index);
             QAccessibleInterface *asked = cells->cellAt(index / columns, index % columns);
-            QVERIFY2(asked && asked->tableCellInterface(), qPrintable(QString("child index %1").arg(index)));
+            QVERIFY2(asked && asked->tableCellInterface(), qPrintable(where));
             QAccessibleInterface *child = table->child(index);
-            if (child->role() != QAccessible::Cell)
+            if (child->role() == QAccessible::ColumnHeader) {
+                QVERIFY2(index < columns, qPrintable(where));
+                QCOMPARE(child->rect().left(), cells->cellAt(0, index)->rect().left());
                 continue;
+            }
+            QCOMPARE(child->role(), QAccessible::Cell);
             QCOMPARE(asked, child);
             QCOMPARE(asked->tableCellInterface()->columnIndex(), child->tableCellInterface()->columnIndex());
         }
     }
+}
+
+void AccessibilityTest::onlyCellsOnScreenShow_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("scrolledTo"); // the column made current first, or -1
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QList<int>>("hidden");
+    // The solution table's 650 pixels inside its frame hold 31 pixels a column: columns 0 to
+    // 20, the last of them in part.
+    QTest::newRow("stock") << "SG_Wimpelsorten" << -1 << QList<int>{0, 5, 9} << QList<int>{};
+    QTest::newRow("solution at its start") << "SG_Loesung" << -1 << QList<int>{0, 19, 20} << QList<int>{21, 99, 171};
+    QTest::newRow("solution at its end") << "SG_Loesung" << 171 << QList<int>{151, 171} << QList<int>{0, 20};
+}
+
+// A cell or header far right of the table's visible part once said it was showing.
+void AccessibilityTest::onlyCellsOnScreenShow()
+{
+    QFETCH(QString, table);
+    QFETCH(int, scrolledTo);
+    QFETCH(QList<int>, shown);
+    QFETCH(QList<int>, hidden);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTRY_COMPARE(form->SG_Loesung->colCount(), 172);
+    auto *grid = form->findChild<TStringGrid *>(table);
+    QVERIFY(grid);
+    if (scrolledTo >= 0)
+        grid->scrollTo(grid->model()->index(0, scrolledTo));
+    QAccessibleTableInterface *cells = accessibleOf(grid)->tableInterface();
+    for (const auto &[columns, showing] : {std::pair{shown, true}, std::pair{hidden, false}}) {
+        for (int column : columns) {
+            QAccessibleInterface *data = cells->cellAt(0, column);
+            QAccessibleInterface *header = data->tableCellInterface()->columnHeaderCells().first();
+            for (QAccessibleInterface *cell : {data, header}) {
+                const QString where = QString("%1 of column %2").arg(cell->role()).arg(column);
+                QVERIFY2(cell->state().invisible != showing, qPrintable(where));
+                QVERIFY2(cell->state().offscreen != showing, qPrintable(where));
+            }
+        }
+    }
+    form->hide();
+    QVERIFY(cells->cellAt(0, 0)->state().invisible);
+    QVERIFY(cells->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().first()->state().invisible);
 }
 
 void AccessibilityTest::solutionTableReadsTheStartUpChain()
