@@ -27,6 +27,12 @@ GridAccessibilityEvents::GridAccessibilityEvents(QAbstractItemView *grid, String
             });
     connect(cells, &StringGridModel::headerDataChanged, this,
             [this](Qt::Orientation, int first, int last) { announceTexts(0, first, last); });
+    connect(cells, &StringGridModel::columnsInserted, this, [this](const QModelIndex &, int first, int last) {
+        announceColumns(QAccessible::ObjectCreated, first, last);
+    });
+    connect(cells, &StringGridModel::columnsAboutToBeRemoved, this, [this](const QModelIndex &, int first, int last) {
+        announceColumns(QAccessible::ObjectDestroyed, first, last);
+    });
 }
 
 // Qt announces the table when it takes the focus; a screen reader then names the cell.
@@ -55,6 +61,20 @@ void GridAccessibilityEvents::announceSelection(const QItemSelection &selected, 
         for (const QModelIndex &index : indexes) {
             QAccessibleEvent event(grid, type);
             event.setChild(gridChildIndex(index.column(), 1, cells->columnCount()));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+}
+
+void GridAccessibilityEvents::announceColumns(QAccessible::Event type, int first, int last)
+{
+    if (!QAccessible::isActive())
+        return;
+    const int columns = cells->columnCount();
+    for (int row : {0, 1}) {
+        for (int column = first; column <= last; ++column) {
+            QAccessibleEvent event(grid, type);
+            event.setChild(gridChildIndex(column, row, columns));
             QAccessible::updateAccessibility(&event);
         }
     }
