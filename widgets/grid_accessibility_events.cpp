@@ -35,11 +35,19 @@ GridAccessibilityEvents::GridAccessibilityEvents(QAbstractItemView *grid, String
     });
 }
 
-// Qt announces the table when it takes the focus; a screen reader then names the cell.
+// Qt announces the table itself as focused right after this event. The current cell follows
+// on the next turn of the event loop, so that a screen reader ends on the cell, as it does in
+// GTK's tables, whether the table was entered or an editor in it closed.
 bool GridAccessibilityEvents::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == grid && event->type() == QEvent::FocusIn)
-        announceCurrentCell();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (this->grid->hasFocus())
+                    announceCurrentCell();
+            },
+            Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 
