@@ -3,8 +3,6 @@
 
 #include "widgets/spin_edit.h"
 
-#include <QLabel>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,20 +19,9 @@ TSpinEdit *AccessibleSpinEdit::field() const
     return static_cast<TSpinEdit *>(widget());
 }
 
-// The name is the text of the label whose buddy the field is, without its closing colon.
 QString AccessibleSpinEdit::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value)
-        return field()->text();
-    if (t != QAccessible::Name || !field()->accessibleName().isEmpty())
-        return QAccessibleWidget::text(t);
-    for (const auto &[label, relation] : relations(QAccessible::Label)) {
-        QString name = label->text(QAccessible::Name);
-        if (name.endsWith(u':'))
-            name.chop(1);
-        return name;
-    }
-    return QAccessibleWidget::text(t);
+    return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
 }
 
 QAccessible::State AccessibleSpinEdit::state() const

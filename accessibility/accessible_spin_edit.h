@@ -1,5 +1,5 @@
-// The count field as a screen reader meets it: a spin box named by its label, with its value
-// and its whole text.
+// The count field as a screen reader meets it: a spin box with its name, its value and its
+// whole text.
 #pragma once
 
 #include "accessibility/line_edit_text.h"

@@ -56,7 +56,7 @@ private slots:
     void cleanup();
 
     void windowIsTheFrameForm1();
-    void countFieldIsALabelledSpinBox();
+    void countFieldIsANamedSpinBox();
     void countFieldValue_data();
     void countFieldValue();
     void stepButtonsHaveNames();
@@ -112,15 +112,15 @@ void AccessibilityTest::windowIsTheFrameForm1()
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
 }
 
-void AccessibilityTest::countFieldIsALabelledSpinBox()
+// Named once, by its own name: a screen reader's Where Am I says a labelling label and the name
+// both, here the same words twice.
+void AccessibilityTest::countFieldIsANamedSpinBox()
 {
     QAccessibleInterface *field = accessibleOf(form->SpE_Anzahl);
     QCOMPARE(field->role(), QAccessible::SpinBox);
     QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Anzahl verschiedener Wimpel"));
-    QCOMPARE(form->Label1->buddy(), form->SpE_Anzahl);
-    const auto labels = field->relations(QAccessible::Label);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->object(), form->Label1);
+    QVERIFY(field->relations(QAccessible::Label).isEmpty());
+    QVERIFY(accessibleOf(form->Label1)->relations(QAccessible::Labelled).isEmpty());
     QVERIFY(field->state().editable);
 }
 
