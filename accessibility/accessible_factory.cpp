@@ -1,11 +1,13 @@
 // The factory of the window's accessible interfaces: the main window as a frame, the string
-// grids, their cell editors and the count field. Qt asks it before its own, most derived
-// class first.
+// grids, their cell editors, the count field and notices. Qt asks it before its own, most
+// derived class first.
 #include "accessibility/accessible_factory.h"
 
 #include "accessibility/accessible_cell_editor.h"
 #include "accessibility/accessible_grid.h"
+#include "accessibility/accessible_notice.h"
 #include "accessibility/accessible_spin_edit.h"
+#include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -35,6 +37,8 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new AccessibleGrid(static_cast<TStringGrid *>(object));
     if (className == QLatin1StringView(TSpinEdit::staticMetaObject.className()))
         return new AccessibleSpinEdit(static_cast<TSpinEdit *>(object));
+    if (className == QLatin1StringView(Notice::staticMetaObject.className()))
+        return new AccessibleNotice(static_cast<Notice *>(object));
     if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
         if (TStringGrid *grid = gridOfEditor(object))
             return new AccessibleCellEditor(static_cast<QLineEdit *>(object), grid);

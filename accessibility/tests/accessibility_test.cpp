@@ -4,6 +4,7 @@
 #include "testing/answer_box.h"
 #include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
+#include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -85,6 +86,7 @@ private slots:
     void countFieldValueIsHeldInRange_data();
     void countFieldValueIsHeldInRange();
     void cellIsFocusedOnlyWithItsTable();
+    void noticeShowsWhileItTells();
     void errorBoxIsAnAlert();
 
 private:
@@ -688,6 +690,34 @@ void AccessibilityTest::cellIsFocusedOnlyWithItsTable()
     form->SpE_Anzahl->setFocus();
     QVERIFY(!stock->cellAt(0, 0)->state().focused);
     QCOMPARE(accessibleOf(form->SG_Wimpelsorten)->focusChild(), nullptr);
+}
+
+// A line on screen and its notice: to a screen reader a notification inside the line, with
+// the line's text, showing while it tells it; the widget itself never shows.
+void AccessibilityTest::noticeShowsWhileItTells()
+{
+    auto *line = new QLabel(form->widget());
+    line->setGeometry(88, 600, 400, 16);
+    line->show();
+    auto *notice = new Notice(line, std::chrono::milliseconds(50));
+    QAccessibleInterface *told = accessibleOf(notice);
+    QCOMPARE(told->role(), QAccessible::Notification);
+    QAccessibleInterface *shownIn = accessibleOf(line);
+    QCOMPARE(told->parent(), shownIn);
+    QCOMPARE(shownIn->child(shownIn->indexOfChild(told)), told);
+    QVERIFY(told->state().invisible);
+
+    for (const QString &text : {QStringLiteral("Kette aus 172 Wimpeln, 10 Sorten."), QStringLiteral("Neuer Bestand")}) {
+        line->setText(text);
+        notice->tell(text);
+        QCOMPARE(told->text(QAccessible::Name), text);
+        QVERIFY(!told->state().invisible);
+        QVERIFY(!told->state().offscreen);
+        QCOMPARE(told->rect(), QRect(line->mapToGlobal(QPoint(0, 0)), line->size()));
+    }
+    QVERIFY(!notice->isVisible());
+    QTRY_VERIFY(told->state().invisible);
+    QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Neuer Bestand"));
 }
 
 // The box keeps what Qt gives it: an alert whose message is readable, with OK focused.
