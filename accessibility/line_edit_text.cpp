@@ -1,8 +1,9 @@
 // The accessible text of a line edit, through the line edit's public interface only.
 #include "accessibility/line_edit_text.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace wimpel {
 
@@ -98,18 +99,33 @@ void LineEditText::setCursorPosition(int position)
         edit->setCursorPosition(clampedOffset(edit->text(), position));
 }
 
+// A text shares its data with the one laid out until it changes; the layout holds a copy, so
+// the data cannot come back for another text.
+qreal LineEditText::advanceTo(const QString &text, int offset) const
+{
+    if (!layout.text().isSharedWith(text) || layout.font() != edit->font()) {
+        layout.setText(text);
+        layout.setFont(edit->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    }
+    return layout.lineAt(0).cursorToX(offset);
+}
+
 // The caret's rectangle is the one place on screen that the line edit tells; the other
-// characters stand at their advance from it.
+// characters stand at their advance from it. Qt's line edit widens that rectangle to reach
+// 5 pixels left of the caret itself.
 QRect LineEditText::characterRect(int offset) const
 {
+    constexpr int caretRectangleLead = 5;
     const QString all = lineText();
     if (!edit || offset < 0 || offset >= all.size())
         return {};
-    const QFontMetrics metrics(edit->font());
     const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = caret.x() + metrics.horizontalAdvance(all.left(offset))
-        - metrics.horizontalAdvance(all.left(edit->cursorPosition()));
-    const QRect local(x, caret.y(), metrics.horizontalAdvance(all.mid(offset, 1)), caret.height());
+    const qreal start = advanceTo(all, offset);
+    const qreal x = caret.x() + caretRectangleLead + start - advanceTo(all, edit->cursorPosition());
+    const QRect local(qRound(x), caret.y(), qRound(std::abs(advanceTo(all, offset + 1) - start)), caret.height());
     return QRect(edit->mapToGlobal(local.topLeft()), local.size());
 }
 

@@ -8,6 +8,7 @@
 #include "accessibility/whole_text.h"
 
 #include <QPointer>
+#include <QTextLayout>
 
 class QLineEdit;
 
@@ -47,9 +48,15 @@ private:
     void select(TextRange range);
 
     QString lineText() const;
+    // The distance from the text's start to offset, as the line edit lays the text out.
+    qreal advanceTo(const QString &text, int offset) const;
 
     QPointer<QLineEdit> edit;
     WholeText whole; // answers the questions about the text itself
+    // The text laid out once, for the geometry of every offset: Qt 6.4's bridge asks it for
+    // each offset of a range in turn, and shaping each offset's prefix afresh cost six times
+    // what reading the laid-out line does.
+    mutable QTextLayout layout;
 };
 
 // The state of a line edit's interface: Qt's for the widget, with editable, selectable text.

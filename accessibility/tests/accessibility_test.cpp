@@ -83,6 +83,8 @@ private slots:
     void cellEditorEditsReachTheCell();
     void cellsRefuseEdits();
     void everyTextCallTakesAnyOffsets();
+    void charactersStandSideBySide_data();
+    void charactersStandSideBySide();
     void countFieldValueIsHeldInRange_data();
     void countFieldValueIsHeldInRange();
     void cellIsFocusedOnlyWithItsTable();
@@ -655,6 +657,44 @@ void AccessibilityTest::everyTextCallTakesAnyOffsets()
         }
         QCOMPARE(texts->text(0, -1), original);
     }
+}
+
+void AccessibilityTest::charactersStandSideBySide_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("number, caret at the end") << "123" << 3;
+    QTest::newRow("number, caret inside") << "123" << 1;
+    QTest::newRow("words") << "Zwei Wörter" << 0;
+}
+
+// In a line edit each character stands right after the one before, on the caret's line and
+// inside the field, wherever the caret is; outside the text there is none.
+void AccessibilityTest::charactersStandSideBySide()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    for (QAccessibleTextInterface *texts : textsHolding(text)) {
+        texts->setCursorPosition(caret);
+        const QRect caretRect = texts->characterRect(caret == text.size() ? caret - 1 : caret);
+        QRect before;
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect character = texts->characterRect(offset);
+            const QString where = QString("character %1").arg(offset);
+            QVERIFY2(character.width() > 0, qPrintable(where));
+            QCOMPARE(character.top(), caretRect.top());
+            QCOMPARE(character.height(), caretRect.height());
+            if (offset > 0)
+                QVERIFY2(std::abs(character.left() - before.right() - 1) <= 1, qPrintable(where));
+            before = character;
+        }
+        QVERIFY(texts->characterRect(-1).isNull());
+        QVERIFY(texts->characterRect(static_cast<int>(text.size())).isNull());
+    }
+    const QRect field(form->SpE_Anzahl->mapToGlobal(QPoint(0, 0)), form->SpE_Anzahl->size());
+    QAccessibleTextInterface *fieldText = accessibleOf(form->SpE_Anzahl)->textInterface();
+    QVERIFY(field.contains(fieldText->characterRect(0)));
+    QVERIFY(field.contains(fieldText->characterRect(static_cast<int>(text.size()) - 1)));
 }
 
 void AccessibilityTest::countFieldValueIsHeldInRange_data()
