@@ -7,6 +7,7 @@
 #include "accessibility/accessible_grid.h"
 #include "accessibility/accessible_notice.h"
 #include "accessibility/accessible_spin_edit.h"
+#include "accessibility/bridge_guard.h"
 #include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -51,6 +52,7 @@ void installAccessibleInterfaces()
 {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(windowInterface);
+    guardAtSpiBridge();
 }
 
 } // namespace wimpel
