@@ -111,6 +111,10 @@ void GridAccessibilityEvents::announceTexts(int row, int first, int last)
             if (QAccessibleInterface *cell = table->child(gridChildIndex(column, row, cells->columnCount()))) {
                 QAccessibleTextUpdateEvent update(cell, 0, known[column], now);
                 QAccessible::updateAccessibility(&update);
+                // A cell's name is its text; clients keep a name until they hear it changed,
+                // and would read the old one when the cell gets the focus.
+                QAccessibleEvent rename(cell, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&rename);
             }
         }
         known[column] = now;
