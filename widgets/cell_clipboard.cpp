@@ -1,5 +1,10 @@
-// Joining cell texts for the clipboard and splitting a pasted text into cells.
+// Joining cell texts for the clipboard, splitting a pasted text into cells, and what the
+// clipboard may hold.
 #include "widgets/cell_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 namespace wimpel {
 
@@ -41,6 +46,15 @@ QStringList pastedTexts(const QString &text, qsizetype limit)
     if (texts.size() < limit)
         texts << rest.sliced(start).toString();
     return texts;
+}
+
+bool clipboardMayHoldText()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard())
+        return true;
+    const QMimeData *data = clipboard->mimeData();
+    return data && !data->text().isEmpty();
 }
 
 } // namespace wimpel

@@ -18,4 +18,9 @@ QString copiedText(const QList<QStringList> &rows);
 // after the last one kept is not split.
 QStringList pastedTexts(const QString &text, qsizetype limit);
 
+// Whether the clipboard may hold a text, known without asking another program: a clipboard
+// that this program owns is looked at, any other one may hold a text. An owner that does
+// not answer would hold up the question for seconds.
+bool clipboardMayHoldText();
+
 } // namespace wimpel
