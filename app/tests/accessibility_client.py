@@ -373,7 +373,7 @@ def heard_notice(events, what):
         line = notice.parent
         check(line is not None and line.name == notice.name,
               f"{what}: the notice says {notice.name!r}, the line {line.name if line else None!r}")
-        step(f"{what} announced: {notice.name}")
+        step(f"{what} announced among {len(events)} events: {notice.name}")
 
 
 def qt_bridge_questions_answer(bus, field, stock):
