@@ -8,7 +8,7 @@
 namespace wimpel {
 
 AccessibleCellEditor::AccessibleCellEditor(QLineEdit *editor, TStringGrid *grid)
-    : QAccessibleWidget(editor, QAccessible::EditableText), LineEditText(editor), grid(grid)
+    : QAccessibleWidget(editor, QAccessible::EditableText), grid(grid), lineText(editor)
 {
 }
 
@@ -39,8 +39,8 @@ QAccessibleInterface *AccessibleCellEditor::parent() const
 
 void *AccessibleCellEditor::interface_cast(QAccessible::InterfaceType t)
 {
-    if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
+    if (void *text = textInterfaceOf(&lineText, t))
+        return text;
     return QAccessibleWidget::interface_cast(t);
 }
 

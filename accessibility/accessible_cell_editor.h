@@ -12,12 +12,10 @@ namespace wimpel {
 
 class TStringGrid;
 
-class AccessibleCellEditor : public QAccessibleWidget, public LineEditText {
+class AccessibleCellEditor : public QAccessibleWidget {
 public:
     AccessibleCellEditor(QLineEdit *editor, TStringGrid *grid);
 
-    // Without it text(t) would hide the text interface's text(start, end).
-    using LineEditText::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QAccessibleInterface *parent() const override;
@@ -26,6 +24,7 @@ public:
 private:
     QLineEdit *editor() const;
     TStringGrid *grid;
+    LineEditText lineText;
 };
 
 } // namespace wimpel

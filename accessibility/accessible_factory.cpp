@@ -1,12 +1,15 @@
 // The factory of the window's accessible interfaces: the main window as a frame, the string
-// grids, their cell editors, the count field and the chain picture. Qt asks it before its
-// own, most derived class first.
+// grids, their cell editors, the count field, the chain picture and notices. Qt asks it
+// before its own, most derived class first.
 #include "accessibility/accessible_factory.h"
 
 #include "accessibility/accessible_cell_editor.h"
 #include "accessibility/accessible_grid.h"
+#include "accessibility/accessible_notice.h"
 #include "accessibility/accessible_spin_edit.h"
+#include "accessibility/bridge_guard.h"
 #include "widgets/chain_picture.h"
+#include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -39,6 +42,8 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
     // An image, named after what it shows; the solution table reads the chain cell by cell.
     if (className == QLatin1StringView(ChainPicture::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    if (className == QLatin1StringView(Notice::staticMetaObject.className()))
+        return new AccessibleNotice(static_cast<Notice *>(object));
     if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
         if (TStringGrid *grid = gridOfEditor(object))
             return new AccessibleCellEditor(static_cast<QLineEdit *>(object), grid);
@@ -51,6 +56,7 @@ void installAccessibleInterfaces()
 {
     // Qt keeps each factory once, however often it is installed.
     QAccessible::installFactory(windowInterface);
+    guardAtSpiBridge();
 }
 
 } // namespace wimpel

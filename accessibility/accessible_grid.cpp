@@ -104,9 +104,11 @@ QAccessibleInterface *AccessibleGrid::summary() const
     return nullptr;
 }
 
+// Row 1 answers with the data cells too: Qt 6.4's bridge reads a data cell's extents from the
+// cell at row child index / columns, which is 1 (see widgets/grid_children.h).
 QAccessibleInterface *AccessibleGrid::cellAt(int row, int column) const
 {
-    if (row == 0)
+    if (row == 0 || row == 1)
         if (AccessibleGridCell *cell = dataCell(column))
             return cell;
     if (!noCell)

@@ -10,8 +10,27 @@
 
 namespace wimpel {
 
+namespace {
+
+// Whether any of rect, in widget's coordinates, is on screen: within every widget up to the
+// window, all of them shown.
+bool isOnScreen(const QWidget *widget, QRect rect)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        rect &= widget->rect();
+        if (rect.isEmpty() || !widget->isVisible())
+            return false;
+        if (widget->isWindow())
+            return true;
+        rect.translate(widget->pos());
+    }
+    return false;
+}
+
+} // namespace
+
 AccessibleGridCell::AccessibleGridCell(TStringGrid *grid, Kind kind, int column)
-    : grid(grid), kind(kind), column(column)
+    : grid(grid), kind(kind), column(column), content([this] { return wholeText(); })
 {
 }
 
@@ -72,17 +91,22 @@ void AccessibleGridCell::setText(QAccessible::Text, const QString &)
 {
 }
 
+std::pair<QWidget *, QRect> AccessibleGridCell::place() const
+{
+    if (kind == Kind::Header) {
+        const QHeaderView *header = grid->horizontalHeader();
+        return {header->viewport(),
+                QRect(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height())};
+    }
+    return {grid->viewport(), grid->visualRect(grid->model()->index(0, column))};
+}
+
 QRect AccessibleGridCell::rect() const
 {
     if (!isValid() || kind == Kind::None)
         return {};
-    if (kind == Kind::Header) {
-        const QHeaderView *header = grid->horizontalHeader();
-        const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
-        return QRect(header->viewport()->mapToGlobal(section.topLeft()), section.size());
-    }
-    const QRect cell = grid->visualRect(grid->model()->index(0, column));
-    return QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    const auto [viewport, cell] = place();
+    return QRect(viewport->mapToGlobal(cell.topLeft()), cell.size());
 }
 
 QAccessible::Role AccessibleGridCell::role() const
@@ -95,7 +119,8 @@ bool AccessibleGridCell::isCurrent() const
     return kind == Kind::Data && isValid() && grid->col() == column;
 }
 
-// Focused only while the table itself has the focus, not merely because the cell is current.
+// Focused only while the table itself has the focus, not merely because the cell is current;
+// showing only while some of it is on screen, for a header as for a data cell.
 QAccessible::State AccessibleGridCell::state() const
 {
     QAccessible::State state;
@@ -103,7 +128,12 @@ QAccessible::State AccessibleGridCell::state() const
         state.invalid = true;
         return state;
     }
-    if (kind != Kind::Data)
+    if (kind == Kind::None)
+        return state;
+    const auto [viewport, cell] = place();
+    state.invisible = !isOnScreen(viewport, cell);
+    state.offscreen = state.invisible;
+    if (kind == Kind::Header)
         return state;
     state.focusable = true;
     state.selectable = true;
@@ -111,9 +141,6 @@ QAccessible::State AccessibleGridCell::state() const
     state.focused = isCurrent() && grid->hasFocus();
     state.active = isCurrent();
     state.editable = grid->model()->flags(grid->model()->index(0, column)).testFlag(Qt::ItemIsEditable);
-    const QRect cell = grid->visualRect(grid->model()->index(0, column));
-    state.invisible = !grid->viewport()->rect().intersects(cell);
-    state.offscreen = state.invisible;
     return state;
 }
 
@@ -121,9 +148,8 @@ void *AccessibleGridCell::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::TableCellInterface && kind != Kind::Header)
         return static_cast<QAccessibleTableCellInterface *>(this);
-    if (t == QAccessible::TextInterface && kind != Kind::None)
-        return static_cast<QAccessibleTextInterface *>(this);
-    return nullptr;
+    // A header's text and a cell's are read-only here: the cell editor is where a cell changes.
+    return kind == Kind::None ? nullptr : textInterfaceOf(&content, t);
 }
 
 bool AccessibleGridCell::isSelected() const

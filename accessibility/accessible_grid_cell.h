@@ -2,17 +2,19 @@
 // above it from grid row 0, with its text and its place.
 #pragma once
 
-#include "accessibility/bounded_text.h"
+#include "accessibility/whole_text.h"
 
 #include <QAccessibleInterface>
 #include <QAccessibleTableCellInterface>
 #include <QPointer>
 
+#include <utility>
+
 namespace wimpel {
 
 class TStringGrid;
 
-class AccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface, public BoundedText {
+class AccessibleGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     enum class Kind { Data, Header, None };
 
@@ -28,8 +30,6 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
-    // Without it text(t) would hide the text interface's text(start, end).
-    using BoundedText::text;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
     QRect rect() const override;
@@ -46,15 +46,16 @@ public:
     int rowExtent() const override;
     QAccessibleInterface *table() const override;
 
-protected:
-    QString wholeText() const override;
-
 private:
+    QString wholeText() const;
     bool isCurrent() const;
+    // The viewport that shows the cell, the header's or the table's, and the cell's place in it.
+    std::pair<QWidget *, QRect> place() const;
 
     QPointer<TStringGrid> grid;
     Kind kind;
     int column;
+    WholeText content; // the cell's text, which only shows
 };
 
 } // namespace wimpel

@@ -3,14 +3,14 @@
 
 #include "widgets/spin_edit.h"
 
-#include <QLabel>
-
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace wimpel {
 
 AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit *field)
-    : QAccessibleWidget(field, QAccessible::SpinBox), LineEditText(field)
+    : QAccessibleWidget(field, QAccessible::SpinBox), lineText(field)
 {
 }
 
@@ -19,20 +19,9 @@ TSpinEdit *AccessibleSpinEdit::field() const
     return static_cast<TSpinEdit *>(widget());
 }
 
-// The name is the text of the label whose buddy the field is, without its closing colon.
 QString AccessibleSpinEdit::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value)
-        return field()->text();
-    if (t != QAccessible::Name || !field()->accessibleName().isEmpty())
-        return QAccessibleWidget::text(t);
-    for (const auto &[label, relation] : relations(QAccessible::Label)) {
-        QString name = label->text(QAccessible::Name);
-        if (name.endsWith(u':'))
-            name.chop(1);
-        return name;
-    }
-    return QAccessibleWidget::text(t);
+    return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
 }
 
 QAccessible::State AccessibleSpinEdit::state() const
@@ -42,8 +31,8 @@ QAccessible::State AccessibleSpinEdit::state() const
 
 void *AccessibleSpinEdit::interface_cast(QAccessible::InterfaceType t)
 {
-    if (t == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
+    if (void *text = textInterfaceOf(&lineText, t))
+        return text;
     if (t == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface *>(this);
     return QAccessibleWidget::interface_cast(t);
@@ -54,9 +43,16 @@ QVariant AccessibleSpinEdit::currentValue() const
     return field()->value();
 }
 
+// The bridge hands on any double; one outside the 32-bit range is held at its end, as the
+// step buttons hold the value, and one that is no number leaves the value alone.
 void AccessibleSpinEdit::setCurrentValue(const QVariant &value)
 {
-    field()->setValue(value.toInt());
+    const double asked = value.toDouble();
+    if (std::isnan(asked))
+        return;
+    const double held = std::clamp(std::round(asked), double(std::numeric_limits<std::int32_t>::min()),
+                                   double(std::numeric_limits<std::int32_t>::max()));
+    field()->setValue(static_cast<std::int32_t>(held));
 }
 
 // The field itself has no limits; its steps stop at the ends of the 32-bit range.

@@ -1,5 +1,5 @@
-// The count field as a screen reader meets it: a spin box named by its label, with its value
-// and its whole text.
+// The count field as a screen reader meets it: a spin box with its name, its value and its
+// whole text.
 #pragma once
 
 #include "accessibility/line_edit_text.h"
@@ -11,12 +11,10 @@ namespace wimpel {
 
 class TSpinEdit;
 
-class AccessibleSpinEdit : public QAccessibleWidget, public LineEditText, public QAccessibleValueInterface {
+class AccessibleSpinEdit : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit AccessibleSpinEdit(TSpinEdit *field);
 
-    // Without it text(t) would hide the text interface's text(start, end).
-    using LineEditText::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType t) override;
@@ -29,6 +27,8 @@ public:
 
 private:
     TSpinEdit *field() const;
+
+    LineEditText lineText;
 };
 
 } // namespace wimpel

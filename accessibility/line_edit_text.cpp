@@ -1,18 +1,52 @@
 // The accessible text of a line edit, through the line edit's public interface only.
 #include "accessibility/line_edit_text.h"
 
-#include <QFontMetrics>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace wimpel {
 
-LineEditText::LineEditText(QLineEdit *edit) : edit(edit)
+LineEditText::LineEditText(QLineEdit *edit) : edit(edit), whole([this] { return lineText(); })
 {
 }
 
-QString LineEditText::wholeText() const
+QString LineEditText::lineText() const
 {
     return edit ? edit->text() : QString();
+}
+
+QString LineEditText::text(int startOffset, int endOffset) const
+{
+    return whole.text(startOffset, endOffset);
+}
+
+QString LineEditText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                       int *endOffset) const
+{
+    return whole.textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString LineEditText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                      int *endOffset) const
+{
+    return whole.textAfterOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+QString LineEditText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                   int *endOffset) const
+{
+    return whole.textAtOffset(offset, boundaryType, startOffset, endOffset);
+}
+
+int LineEditText::characterCount() const
+{
+    return whole.characterCount();
+}
+
+QString LineEditText::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    return whole.attributes(offset, startOffset, endOffset);
 }
 
 void LineEditText::selection(int selectionIndex, int *startOffset, int *endOffset) const
@@ -43,7 +77,15 @@ void LineEditText::removeSelection(int selectionIndex)
 void LineEditText::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (edit && selectionIndex == 0)
-        edit->setSelection(startOffset, endOffset - startOffset);
+        select(clampedRange(edit->text(), startOffset, endOffset));
+}
+
+void LineEditText::select(TextRange range)
+{
+    if (range.start == range.end)
+        edit->setCursorPosition(range.start);
+    else
+        edit->setSelection(range.start, range.end - range.start);
 }
 
 int LineEditText::cursorPosition() const
@@ -54,21 +96,36 @@ int LineEditText::cursorPosition() const
 void LineEditText::setCursorPosition(int position)
 {
     if (edit)
-        edit->setCursorPosition(position);
+        edit->setCursorPosition(clampedOffset(edit->text(), position));
+}
+
+// A text shares its data with the one laid out until it changes; the layout holds a copy, so
+// the data cannot come back for another text.
+qreal LineEditText::advanceTo(const QString &text, int offset) const
+{
+    if (!layout.text().isSharedWith(text) || layout.font() != edit->font()) {
+        layout.setText(text);
+        layout.setFont(edit->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    }
+    return layout.lineAt(0).cursorToX(offset);
 }
 
 // The caret's rectangle is the one place on screen that the line edit tells; the other
-// characters stand at their advance from it.
+// characters stand at their advance from it. Qt's line edit widens that rectangle to reach
+// 5 pixels left of the caret itself.
 QRect LineEditText::characterRect(int offset) const
 {
-    const QString all = wholeText();
+    constexpr int caretRectangleLead = 5;
+    const QString all = lineText();
     if (!edit || offset < 0 || offset >= all.size())
         return {};
-    const QFontMetrics metrics(edit->font());
     const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = caret.x() + metrics.horizontalAdvance(all.left(offset))
-        - metrics.horizontalAdvance(all.left(edit->cursorPosition()));
-    const QRect local(x, caret.y(), metrics.horizontalAdvance(all.mid(offset, 1)), caret.height());
+    const qreal start = advanceTo(all, offset);
+    const qreal x = caret.x() + caretRectangleLead + start - advanceTo(all, edit->cursorPosition());
+    const QRect local(qRound(x), caret.y(), qRound(std::abs(advanceTo(all, offset + 1) - start)), caret.height());
     return QRect(edit->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -84,6 +141,36 @@ int LineEditText::offsetAtPoint(const QPoint &point) const
 
 void LineEditText::scrollToSubstring(int, int)
 {
+}
+
+// Through the line edit's own editing, as a paste: the change is undoable and counts as the
+// user's, so a cell editor hands it on to its cell.
+void LineEditText::deleteText(int startOffset, int endOffset)
+{
+    if (!edit)
+        return;
+    const TextRange range = clampedRange(edit->text(), startOffset, endOffset);
+    if (range.start == range.end)
+        return;
+    select(range);
+    edit->del();
+}
+
+void LineEditText::insertText(int offset, const QString &text)
+{
+    if (!edit)
+        return;
+    const int at = clampedOffset(edit->text(), offset);
+    select({at, at});
+    edit->insert(text);
+}
+
+void LineEditText::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    if (!edit)
+        return;
+    select(clampedRange(edit->text(), startOffset, endOffset));
+    edit->insert(text);
 }
 
 } // namespace wimpel

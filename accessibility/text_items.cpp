@@ -4,6 +4,7 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <optional>
 
 namespace wimpel {
@@ -137,6 +138,18 @@ TextItem textItemAfter(const QString &text, int offset, QAccessible::TextBoundar
     ItemStarts starts(text, type);
     const int start = starts.startAfter(offset);
     return itemFrom(text, start, starts.startAfter(start));
+}
+
+int clampedOffset(const QString &text, int offset)
+{
+    return std::clamp(offset, 0, lengthOf(text));
+}
+
+TextRange clampedRange(const QString &text, int start, int end)
+{
+    const int first = clampedOffset(text, start);
+    const int last = end == -1 ? lengthOf(text) : clampedOffset(text, end);
+    return {first, std::max(first, last)};
 }
 
 TextItem attributeRun(const QString &text, int offset)

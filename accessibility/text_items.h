@@ -20,6 +20,17 @@ TextItem textItemAt(const QString &text, int offset, QAccessible::TextBoundaryTy
 TextItem textItemBefore(const QString &text, int offset, QAccessible::TextBoundaryType type);
 TextItem textItemAfter(const QString &text, int offset, QAccessible::TextBoundaryType type);
 
+// A range of a text as asked from outside, with offsets of any value: both clamped into the
+// text, an end of -1 standing for the end of the text, and an end before the start giving the
+// empty range at the start.
+struct TextRange {
+    int start = 0;
+    int end = 0;
+    bool operator==(const TextRange &other) const = default;
+};
+TextRange clampedRange(const QString &text, int start, int end);
+int clampedOffset(const QString &text, int offset);
+
 // The whole text as one run of attributes, none of them set: a screen reader that joins the
 // runs gets the whole text back.
 TextItem attributeRun(const QString &text, int offset);

@@ -82,7 +82,8 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
 
     SpE_Anzahl = addControl<TSpinEdit>(QStringLiteral("SpE_Anzahl"), QRect(240, 35, 121, 22));
     SpE_Anzahl->setValue(10);
-    Label1->setBuddy(SpE_Anzahl);
+    // Named once: Orca's Where Am I speaks a labelling label and the name both.
+    SpE_Anzahl->setAccessibleName(QStringLiteral("Anzahl verschiedener Wimpel"));
 
     Button1 = addButton(QStringLiteral("Button1"), QStringLiteral("Lösung"), QRect(224, 136, 75, 25));
 

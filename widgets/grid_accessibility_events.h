@@ -1,7 +1,13 @@
 // The accessibility events of a string grid, numbered as its accessible table numbers its
-// children: focus on the current cell, selection, and changed texts.
+// children: focus on the current cell, selection, changed texts, and the children that a
+// change of the column count adds or takes away. A cell's changed text is told while the cell
+// shows or is current, else when it comes to show or to be current, as GTK's tables tell only
+// of the rows they show: Orca passes over every event that is not about the focus while it
+// has more than 50 queued, a notice of the window among them, and a solve changes hundreds
+// of cells.
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QStringList>
 
@@ -24,8 +30,19 @@ protected:
 private:
     void announceCurrentCell();
     void announceSelection(const QItemSelection &selected, const QItemSelection &deselected);
-    // Row 1 or row 0 (the column headers) changed from first to last.
+    // Row 1 or row 0 (the column headers) changed from first to last: the table's model
+    // change, and the texts.
+    void announceChange(int row, int first, int last);
+    // The changed texts of row 1 or row 0 from first to last, of the cells that show or are
+    // current.
     void announceTexts(int row, int first, int last);
+    // The changes not yet told of the cells that show now.
+    void announceShownTexts();
+    bool isShown(int column) const;
+    // That the table's children changed: the last child created, or about to go. Qt 6.4's
+    // bridge drops the table's model change and sends a children change whose child clients
+    // cannot read; for a child's creation or end it sends one that they can.
+    void announceChildren(QAccessible::Event type);
 
     QAbstractItemView *grid;
     StringGridModel *cells;

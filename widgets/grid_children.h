@@ -1,8 +1,9 @@
-// How a string grid's accessible table numbers its children: the data cells of grid row 1
-// by column, then the column headers of grid row 0 in the same order, then the open editor.
-// With this numbering a child's index is also its column in the row-major numbering by
-// which Qt 6.4's bridge reads cell extents. The grid's events and its accessible interfaces
-// both number by these functions.
+// How a string grid's accessible table numbers its children: the column headers of grid row 0
+// by column, then the data cells of grid row 1 in the same order, then the open editor. Qt 6.4's
+// bridge answers a column header's child index itself as its column, which this numbering makes
+// true; and it reads cell extents at child index i from the cell at row i / columns, column
+// i % columns of the table, which for a data cell is row 1. The grid's events and its accessible
+// interfaces both number by these functions.
 #pragma once
 
 namespace wimpel {
@@ -10,7 +11,7 @@ namespace wimpel {
 // The child index of the cell of grid row `row` (0 or 1) in column `column` of `columns`.
 constexpr int gridChildIndex(int column, int row, int columns)
 {
-    return row == 1 ? column : columns + column;
+    return row == 0 ? column : columns + column;
 }
 
 // The child index of the open cell editor.
@@ -29,9 +30,9 @@ struct GridChild {
 constexpr GridChild gridChildAt(int index, int columns)
 {
     if (index >= 0 && index < columns)
-        return {1, index};
+        return {0, index};
     if (index >= columns && index < 2 * columns)
-        return {0, index - columns};
+        return {1, index - columns};
     return {-1, -1};
 }
 

@@ -3,6 +3,7 @@
 
 #include "arrangement/conversion.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -57,6 +58,7 @@ TSpinEdit::TSpinEdit(QWidget *parent)
     setTextMargins(0, 0, buttonWidth, 0);
     up->setAccessibleName(QStringLiteral("Anzahl erhöhen"));
     down->setAccessibleName(QStringLiteral("Anzahl verringern"));
+    connect(this, &QLineEdit::textChanged, this, &TSpinEdit::announceValue);
 }
 
 std::string TSpinEdit::fieldText() const
@@ -141,6 +143,18 @@ void TSpinEdit::step(int delta)
     const auto next = std::clamp<std::int64_t>(std::int64_t{value()} + delta, std::numeric_limits<std::int32_t>::min(),
                                                std::numeric_limits<std::int32_t>::max());
     setValue(static_cast<std::int32_t>(next));
+}
+
+void TSpinEdit::announceValue()
+{
+    const std::int32_t now = value();
+    if (now == announcedValue)
+        return;
+    announcedValue = now;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, now);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TSpinEdit::placeButtons()

@@ -40,10 +40,14 @@ private:
     // Sets the text to the value plus delta, held at the ends of the 32-bit range.
     void step(int delta);
     void placeButtons();
+    // Tells screen readers of a new value: a stock spin box does, where the line edit only
+    // tells of its text.
+    void announceValue();
 
     QToolButton *up;
     QToolButton *down;
     std::function<void()> bell;
+    std::int32_t announcedValue = 0;
 };
 
 } // namespace wimpel

@@ -3,7 +3,7 @@
 
 namespace wimpel {
 
-StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
+StatusLine::StatusLine(QWidget *parent) : QLabel(parent), notice(new Notice(this))
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
@@ -14,6 +14,7 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
 void StatusLine::say(const QString &text)
 {
     setText(text);
+    notice->tell(text);
 }
 
 } // namespace wimpel

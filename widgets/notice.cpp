@@ -1,0 +1,47 @@
+// The notice: its text, the time it shows to screen readers and the events that say so.
+#include "widgets/notice.h"
+
+#include <QAccessible>
+
+namespace wimpel {
+
+Notice::Notice(QWidget *parent, std::chrono::milliseconds shownFor) : QWidget(parent)
+{
+    // Hidden explicitly, or it would show with its parent.
+    hide();
+    setFocusPolicy(Qt::NoFocus);
+    shown.setSingleShot(true);
+    shown.setInterval(shownFor);
+    connect(&shown, &QTimer::timeout, this, [this] { announce(QAccessible::ObjectHide); });
+}
+
+void Notice::tell(const QString &text)
+{
+    if (isTelling()) {
+        shown.stop();
+        announce(QAccessible::ObjectHide);
+    }
+    told = text;
+    shown.start();
+    announce(QAccessible::ObjectShow);
+}
+
+QString Notice::text() const
+{
+    return told;
+}
+
+bool Notice::isTelling() const
+{
+    return shown.isActive();
+}
+
+void Notice::announce(QAccessible::Event type)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, type);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace wimpel
