@@ -1,5 +1,9 @@
-// Joining cell texts for the clipboard and splitting a pasted text into cells.
+// Joining cell texts for the clipboard, splitting a pasted text into cells, and reading the
+// clipboard with one wait at most.
 #include "widgets/cell_clipboard.h"
+
+#include <QGuiApplication>
+#include <QMimeData>
 
 namespace wimpel {
 
@@ -41,6 +45,16 @@ QStringList pastedTexts(const QString &text, qsizetype limit)
     if (texts.size() < limit)
         texts << rest.sliced(start).toString();
     return texts;
+}
+
+QString readClipboardText(QClipboard::Mode mode)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
+    // The list of formats is the one question that an owner which does not answer leaves
+    // empty; Qt keeps the list once it has it, so the text is asked of an owner that answers.
+    if (!data || data->formats().isEmpty())
+        return {};
+    return data->text();
 }
 
 } // namespace wimpel

@@ -2,6 +2,7 @@
 // the cells of a row separated by tabs, rows by line breaks.
 #pragma once
 
+#include <QClipboard>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,5 +18,10 @@ QString copiedText(const QList<QStringList> &rows);
 // lone line break is one empty cell text; an empty paste gives no text at all. The text
 // after the last one kept is not split.
 QStringList pastedTexts(const QString &text, qsizetype limit);
+
+// The clipboard's text, or an empty one. An owner that does not answer costs one wait of the
+// platform's clipboard time-out (five seconds on X11), where QClipboard::text() would wait
+// once for each format that it tries.
+QString readClipboardText(QClipboard::Mode mode = QClipboard::Clipboard);
 
 } // namespace wimpel

@@ -309,7 +309,7 @@ void TStringGrid::copySelection() const
 void TStringGrid::pasteIntoRow()
 {
     const int first = col();
-    const QStringList texts = pastedTexts(QGuiApplication::clipboard()->text(), colCount() - first);
+    const QStringList texts = pastedTexts(readClipboardText(), colCount() - first);
     for (qsizetype i = 0; i < texts.size(); ++i)
         cells->setText(first + static_cast<int>(i), 1, texts[i]);
 }
