@@ -1,4 +1,4 @@
-// Answers the modal message box that an action opens: records what the box shows, then
+// Answers the modal message boxes that an action opens: records what each box shows, then
 // presses its OK button, so the action can return.
 #pragma once
 
@@ -23,15 +23,16 @@ struct SeenBox {
     QRect screen;   // the available geometry of the box's screen
 };
 
-inline SeenBox answerBox(const std::function<void()> &action)
+// Every box that the action opens, in turn, until it returns.
+inline QList<SeenBox> answerBoxes(const std::function<void()> &action)
 {
-    SeenBox seen;
+    QList<SeenBox> boxes;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        poll.stop();
+        SeenBox seen;
         seen.shown = true;
         seen.title = box->windowTitle();
         seen.icon = box->icon();
@@ -42,14 +43,23 @@ inline SeenBox answerBox(const std::function<void()> &action)
         seen.geometry = box->geometry();
         seen.frame = box->frameGeometry();
         seen.screen = box->screen()->availableGeometry();
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        if (ok)
             seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        boxes << seen;
+        if (ok)
             ok->click();
-        } else {
+        else
             box->reject();
-        }
     });
     poll.start(10);
     action();
-    return seen;
+    return boxes;
+}
+
+// The first box that the action opens; a box it does not open is not shown.
+inline SeenBox answerBox(const std::function<void()> &action)
+{
+    const QList<SeenBox> boxes = answerBoxes(action);
+    return boxes.isEmpty() ? SeenBox{} : boxes.front();
 }

@@ -1,13 +1,13 @@
 // The cell editor of a string grid.
 #include "widgets/cell_delegate.h"
 
+#include "widgets/cell_editor.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-
-#include <limits>
 
 namespace wimpel {
 
@@ -28,9 +28,7 @@ QLineEdit *CellDelegate::editor() const
 
 QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setFrame(false);
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    auto *edit = new CellEditor(parent);
     // Not textChanged: writing the cell's own text into the editor is no change of it.
     // createEditor is const by its signature; committing changes nothing of the delegate.
     auto *self = const_cast<CellDelegate *>(this);

@@ -4,6 +4,7 @@
 
 #include "widgets/cell_clipboard.h"
 #include "widgets/cell_delegate.h"
+#include "widgets/cell_editor.h"
 #include "widgets/grid_accessibility_events.h"
 #include "widgets/string_grid_model.h"
 
@@ -316,6 +317,8 @@ void TStringGrid::pasteIntoRow()
 
 QLineEdit *TStringGrid::startEditing(EditorStart start)
 {
+    // Before the view changes anything: the editor opens with the cell's whole text.
+    ensureEditorMemory(cellText(col(), 1).size());
     if (!edit(currentIndex(), AllEditTriggers, nullptr))
         return nullptr;
     QLineEdit *editor = delegate->editor();
