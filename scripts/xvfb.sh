@@ -7,6 +7,31 @@ fail() {
     exit 1
 }
 
+# The calling script's exit actions: on_exit CMD adds CMD (evaluated at exit); they run last
+# added first. Each runs to its end whatever the others do, errexit least of all: a process
+# left running would hold a test's output open until its time limit.
+EXIT_ACTIONS=()
+on_exit() {
+    EXIT_ACTIONS+=("$1")
+    trap run_exit_actions EXIT
+}
+run_exit_actions() {
+    set +e
+    local index
+    for ((index = ${#EXIT_ACTIONS[@]} - 1; index >= 0; index--)); do
+        eval "${EXIT_ACTIONS[index]}" 2>/dev/null
+    done
+    true
+}
+
+# Ends process $1, a child of the calling shell, if it still runs, and reaps it.
+stop_process() {
+    [ -n "$1" ] || return 0
+    kill -TERM "$1" 2>/dev/null
+    wait "$1" 2>/dev/null
+    true
+}
+
 # Starts Xvfb on a display number that is free, exports DISPLAY for it and stops the server
 # when the calling script exits.
 start_xvfb() {
@@ -14,8 +39,7 @@ start_xvfb() {
     display_file=$(mktemp)
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
-    # Each step may fail (the server may be gone already) without cutting the rest short.
-    trap 'kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true' EXIT
+    on_exit 'stop_process "$XVFB_PID"'
     local attempt
     for attempt in $(seq 200); do
         [ -s "$display_file" ] && break

@@ -1,4 +1,4 @@
-// Answers the modal message boxes that an action opens: records what each box shows, then
+// Answers the modal message box that an action opens: records what the box shows, then
 // presses its OK button, so the action can return.
 #pragma once
 
@@ -23,41 +23,49 @@ struct SeenBox {
     QRect screen;   // the available geometry of the box's screen
 };
 
-// Every box that the action opens, in turn, until it returns.
-inline QList<SeenBox> answerBoxes(const std::function<void()> &action)
+// Runs the action; hands each message box that it opens, in turn, to look and then presses
+// its OK button (or rejects a box without one), so the action can return.
+inline void whenBoxShown(const std::function<void()> &action, const std::function<void(QMessageBox &)> &look)
 {
-    QList<SeenBox> boxes;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        SeenBox seen;
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.icon = box->icon();
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons << box->standardButton(button);
-        seen.text = box->text();
-        seen.format = box->textFormat();
-        seen.geometry = box->geometry();
-        seen.frame = box->frameGeometry();
-        seen.screen = box->screen()->availableGeometry();
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
-        if (ok)
-            seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
-        boxes << seen;
-        if (ok)
+        look(*box);
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();
     });
     poll.start(10);
     action();
+}
+
+// Every box that the action opens, in the order they came.
+inline QList<SeenBox> answerBoxes(const std::function<void()> &action)
+{
+    QList<SeenBox> boxes;
+    whenBoxShown(action, [&boxes](QMessageBox &box) {
+        SeenBox seen;
+        seen.shown = true;
+        seen.title = box.windowTitle();
+        seen.icon = box.icon();
+        for (QAbstractButton *button : box.buttons())
+            seen.buttons << box.standardButton(button);
+        seen.text = box.text();
+        seen.format = box.textFormat();
+        seen.geometry = box.geometry();
+        seen.frame = box.frameGeometry();
+        seen.screen = box.screen()->availableGeometry();
+        if (QAbstractButton *ok = box.button(QMessageBox::Ok))
+            seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        boxes << seen;
+    });
     return boxes;
 }
 
-// The first box that the action opens; a box it does not open is not shown.
+// The first box that the action opens; not shown when it opens none.
 inline SeenBox answerBox(const std::function<void()> &action)
 {
     const QList<SeenBox> boxes = answerBoxes(action);

@@ -1,6 +1,7 @@
 // The window as a screen reader reads it, asked through Qt's accessibility interfaces
 // directly: roles, names, relations, the count field's value and text, the tables' cells and
 // the focus. Events need a live bridge: the end-to-end test listens for them.
+#include "testing/answer_box.h"
 #include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
 #include "widgets/spin_edit.h"
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -50,6 +50,8 @@ private slots:
     void stepButtonsHaveNames();
     void tablesHaveNamesAndOneDataRow();
     void everyCellAnswersByIndexAndPosition();
+    void cellRectangles_data();
+    void cellRectangles();
     void bridgeNumberingFindsEveryCell();
     void solutionTableReadsTheStartUpChain();
     void cellEditorIsTextOfItsTable();
@@ -172,11 +174,40 @@ void AccessibilityTest::everyCellAnswersByIndexAndPosition()
             QCOMPARE(headers.size(), 1);
             QCOMPARE(headers.first()->role(), QAccessible::ColumnHeader);
             QCOMPARE(headers.first()->text(QAccessible::Name), QString::fromStdString(grid->cell(column, 0)));
-            QCOMPARE(cell->rect(),
-                     QRect(grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(0, column)).topLeft()),
-                           grid->visualRect(grid->model()->index(0, column)).size()));
         }
     }
+}
+
+void AccessibilityTest::cellRectangles_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QRect>("cell");   // in the table's coordinates
+    QTest::addColumn<QRect>("header"); // the same
+    // Inside the 2-pixel frame: the header row 25 pixels high with its grid line, then the data
+    // row. A header section holds its column's grid line; a data cell stops before it.
+    // clang-format off
+    QTest::newRow("stock, first") << "SG_Wimpelsorten" << 0 << QRect(2, 27, 64, 24) << QRect(2, 2, 65, 25);
+    QTest::newRow("stock, fourth") << "SG_Wimpelsorten" << 3 << QRect(197, 27, 64, 24) << QRect(197, 2, 65, 25);
+    QTest::newRow("stock, last") << "SG_Wimpelsorten" << 9 << QRect(587, 27, 64, 24) << QRect(587, 2, 65, 25);
+    QTest::newRow("solution, first") << "SG_Loesung" << 0 << QRect(2, 27, 30, 24) << QRect(2, 2, 31, 25);
+    QTest::newRow("solution, twentieth") << "SG_Loesung" << 19 << QRect(591, 27, 30, 24) << QRect(591, 2, 31, 25);
+    // clang-format on
+}
+
+void AccessibilityTest::cellRectangles()
+{
+    QFETCH(QString, table);
+    QFETCH(int, column);
+    QFETCH(QRect, cell);
+    QFETCH(QRect, header);
+    auto *grid = form->findChild<TStringGrid *>(table);
+    QVERIFY(grid);
+    QAccessibleInterface *accessible = accessibleOf(grid);
+    QAccessibleInterface *data = accessible->tableInterface()->cellAt(0, column);
+    const QPoint origin = grid->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(data->rect().translated(-origin), cell);
+    QCOMPARE(data->tableCellInterface()->columnHeaderCells().first()->rect().translated(-origin), header);
 }
 
 // Qt 6.4's AT-SPI bridge answers GetRowColumnExtentsAtIndex(i) with the cell at row
@@ -378,21 +409,15 @@ void AccessibilityTest::errorBoxIsAnAlert()
     QAccessible::Role role = QAccessible::NoRole;
     QString message;
     QAccessible::Role focusedRole = QAccessible::NoRole;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll.stop();
-        role = accessibleOf(box)->role();
-        message = accessibleOf(box)->text(QAccessible::Value) + accessibleOf(box)->text(QAccessible::Description);
-        for (QLabel *label : box->findChildren<QLabel *>())
-            message += accessibleOf(label)->text(QAccessible::Name);
-        focusedRole = accessibleOf(QApplication::focusWidget())->role();
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(10);
-    form->Button1->click();
+    whenBoxShown([this] { form->Button1->click(); },
+                 [&](QMessageBox &box) {
+                     role = accessibleOf(&box)->role();
+                     message = accessibleOf(&box)->text(QAccessible::Value)
+                         + accessibleOf(&box)->text(QAccessible::Description);
+                     for (QLabel *label : box.findChildren<QLabel *>())
+                         message += accessibleOf(label)->text(QAccessible::Name);
+                     focusedRole = accessibleOf(QApplication::focusWidget())->role();
+                 });
     QCOMPARE(role, QAccessible::AlertMessage);
     QVERIFY2(message.contains("'x' is not a valid integer value."), qPrintable(message));
     QCOMPARE(focusedRole, QAccessible::Button);

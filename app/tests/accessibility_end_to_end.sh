@@ -7,28 +7,12 @@ program=$1
 here=$(dirname "$0")
 source "$here/../../scripts/xvfb.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Every process this script started ends with it, whether it got that far or not: one left
-# running would keep the test's output open and hold the test until its time limit. Nothing
-# here may end the trap early, errexit least of all.
 pid=
-launcher=
-stop_all() {
-    local process
-    for process in $pid $launcher $XVFB_PID; do
-        kill -TERM "$process" 2>/dev/null || true
-        wait "$process" 2>/dev/null || true
-    done
-}
 start_xvfb
-trap stop_all EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
+on_exit 'stop_process "$launcher"'
 # Asking the launcher anything before it owns its name would have the session bus start a
 # second launcher; the loser of the two ends and takes its accessibility bus along, while the
 # address of that bus may be the one left on the display for the client. NameHasOwner asks
@@ -49,6 +33,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 
 "$program" &
 pid=$!
+on_exit 'stop_process "$pid"'
 status=0
 /usr/bin/python3 -u "$here/accessibility_client.py" || status=$?
 [ "$status" -eq 0 ] || echo "FAIL: the client ended with $status" >&2

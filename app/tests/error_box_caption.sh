@@ -10,9 +10,10 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 folder=$(mktemp -d)
 ln -s "$program" "$folder/$name"
+on_exit 'rm -rf "$folder"'
 start_xvfb
-trap 'kill "$PROGRAM_PID" 2>/dev/null || true; rm -rf "$folder"; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 start_program_window "$folder/$name" || fail "no mapped window named Form1"
+on_exit 'stop_process "$PROGRAM_PID"'
 pid=$PROGRAM_PID window=$WINDOW
 xdotool windowfocus --sync "$window"
 xdotool type x

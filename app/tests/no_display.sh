@@ -7,7 +7,7 @@ program=$1
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 messages=$(mktemp)
-trap 'rm -f "$messages"' EXIT
+on_exit 'rm -f "$messages"'
 exit_code=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" 2>"$messages" || exit_code=$?
 [ "$exit_code" -eq 1 ] || fail "exit code $exit_code"

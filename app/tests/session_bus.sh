@@ -19,15 +19,13 @@ left_over() {
     done
     true
 }
-clean_up() {
+stop_left_over() {
     local process
-    for process in $(left_over); do kill "$process" 2>/dev/null || true; done
+    for process in $(left_over); do kill "$process" 2>/dev/null; done
     rm -rf "$home" "$tmp"
-    kill "$XVFB_PID" 2>/dev/null
-    true
 }
 start_xvfb
-trap clean_up EXIT
+on_exit stop_left_over
 
 run=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u DBUS_STARTER_ADDRESS "HOME=$home" "TMPDIR=$tmp")
 case $case in

@@ -229,11 +229,14 @@ void KindTintTest::modelTintsOnlyWhereAsked()
         grid.setCell(col, 0, "x");
         grid.setCell(col, 1, rowOne[col].toStdString());
     }
+    // The kind that each column's header and cell stand for, 0 for none.
+    const int headerKinds[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0};
+    const int cellKinds[12] = {3, 10, 1, 0, 0, 0, 0, 0, 2, 9, 4, 5};
     const QAbstractItemModel &model = *grid.model();
     for (int col = 0; col < 12; ++col) {
         const QModelIndex index = model.index(0, col);
-        const std::optional<QColor> headerTint = header ? kindTint(col + 1) : std::nullopt;
-        const std::optional<QColor> cellTint = cells ? kindTint(namedKind(rowOne[col]).value_or(0)) : std::nullopt;
+        const std::optional<QColor> headerTint = header ? kindTint(headerKinds[col]) : std::nullopt;
+        const std::optional<QColor> cellTint = cells ? kindTint(cellKinds[col]) : std::nullopt;
         const QVariant headerBackground = model.headerData(col, Qt::Horizontal, Qt::BackgroundRole);
         const QVariant cellBackground = index.data(Qt::BackgroundRole);
         QCOMPARE(headerBackground.isValid(), headerTint.has_value());
