@@ -1,4 +1,4 @@
-// Answers the modal message box that an action opens: records what the box shows, then
+// Answers the modal message boxes that an action opens: records what each box shows, then
 // presses its OK button, so the action can return.
 #pragma once
 

@@ -16,11 +16,13 @@ using namespace wimpel;
 
 namespace {
 
-// The size of the huge text, in mebibytes of characters, from the test's environment.
-QString hugeText()
+// The huge text, its size in mebibytes of characters from the test's environment. Made
+// before Qt starts its threads, whose stacks and heaps take a varying share of the address
+// space, so that the test itself never runs short.
+const QString &hugeText()
 {
-    const int megabytes = qEnvironmentVariableIntValue("HUGE_TEXT_MEGABYTES");
-    return QString(qsizetype(megabytes) << 20, u'7');
+    static const QString text(qsizetype(qEnvironmentVariableIntValue("HUGE_TEXT_MEGABYTES")) << 20, u'7');
+    return text;
 }
 
 // Whether text is head followed by tail; a failing QCOMPARE would print fifty megabytes.
@@ -106,6 +108,7 @@ void OutOfMemoryTest::openTheEditorOnAHugeCell()
 // Exceptions reach the program's own report, as in the program.
 int main(int argc, char *argv[])
 {
+    hugeText();
     ReportingApplication application(argc, argv);
     OutOfMemoryTest test;
     return QTest::qExec(&test, argc, argv);
