@@ -58,13 +58,20 @@ bool CellDelegate::eventFilter(QObject *object, QEvent *event)
     // it would go forward. With Ctrl, Tab goes on to the grid, which leaves the table.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = static_cast<QWidget *>(object);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && key->modifiers().testFlag(Qt::ControlModifier))
             return false;
         if (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier)) {
-            auto *widget = static_cast<QWidget *>(object);
             emit commitData(widget);
             emit closeEditor(widget, EditPreviousItem);
+            return true;
+        }
+        // The base class commits and closes on Enter through the event queue, after keys
+        // that came in the same burst, which then reach an editor already closed.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            emit commitData(widget);
+            emit closeEditor(widget, SubmitModelCache);
             return true;
         }
     }

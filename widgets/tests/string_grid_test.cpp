@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -83,6 +84,8 @@ private slots:
     void stockCtrlClickMarksOneRange();
     void stockLongTextStaysOnOneLine();
     void stockEnterClosesEditor();
+    void stockKeysAfterEnterInOneBurst_data();
+    void stockKeysAfterEnterInOneBurst();
     void stockTabWrapsInsideTable_data();
     void stockTabWrapsInsideTable();
     void stockMovesAlongRowOne_data();
@@ -300,6 +303,40 @@ void StringGridTest::stockEnterClosesEditor()
     QCOMPARE(QApplication::focusWidget(), &grid);
     QCOMPARE(grid.cell(0, 1), "345");
     QCOMPARE(grid.col(), 0);
+}
+
+void StringGridTest::stockKeysAfterEnterInOneBurst_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("expected"); // the current column after the burst
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false << 4;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << true << 2;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << 3;
+}
+
+// A digit, Enter and a key after it, delivered before the event loop turns: Enter commits
+// and closes the editor before the next key, which then acts in the grid.
+void StringGridTest::stockKeysAfterEnterInOneBurst()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(int, expected);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    for (int col = 0; col < 3; ++col)
+        press(Qt::Key_Right);
+
+    press(Qt::Key_5, Qt::NoModifier, "5");
+    press(Qt::Key_Return);
+    press(Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    settle();
+    QVERIFY(!grid.cellEditor());
+    QCOMPARE(QApplication::focusWidget(), &grid);
+    QCOMPARE(grid.cell(3, 1), "5");
+    QCOMPARE(grid.col(), expected);
 }
 
 void StringGridTest::stockTabWrapsInsideTable_data()
