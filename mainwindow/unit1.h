@@ -49,6 +49,7 @@ private:
     void fitFrameIntoOuterSize();
 
     QWidget *clientArea;
+    QRect outer;      // the fixed outer geometry, fitted to the screen
     StockModel model; // holds Anzahl and Bestand for the window's life
     RandomGenerator generator;
 };
