@@ -6,6 +6,7 @@
 #include "widgets/cell_delegate.h"
 #include "widgets/cell_editor.h"
 #include "widgets/grid_accessibility_events.h"
+#include "widgets/grid_header.h"
 #include "widgets/string_grid_model.h"
 
 #include <QClipboard>
@@ -42,6 +43,7 @@ bool typesIntoCell(const QKeyEvent *event)
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), cells(new StringGridModel(this)), delegate(new CellDelegate(this))
 {
+    setHorizontalHeader(new GridHeader(this));
     setModel(cells);
     setItemDelegate(delegate);
     new GridAccessibilityEvents(this, cells);

@@ -1,0 +1,27 @@
+// The header row of a string grid: a horizontal header view whose tinted sections paint
+// with one palette per tint, so the style's cached section pixmaps are found again.
+#pragma once
+
+#include <QHash>
+#include <QHeaderView>
+#include <QPalette>
+
+namespace wimpel {
+
+class GridHeader : public QHeaderView {
+    Q_OBJECT
+
+public:
+    explicit GridHeader(QWidget *parent = nullptr);
+
+protected:
+    // Qt sets a section's tint into a fresh copy of the palette at every paint; the style keys
+    // its pixmap cache by the palette's cache key, so each repaint, as after every error
+    // box, added pixmaps until the cache was full.
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
+
+private:
+    mutable QHash<QString, QPalette> palettes; // by the header's palette and the tint
+};
+
+} // namespace wimpel
