@@ -13,14 +13,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 owned=$(mktemp)
 on_exit 'rm -f "$owned"'
 start_xvfb
-"$clipboard_owner" "$size" >"$owned" &
-owner_pid=$!
-on_exit 'stop_process "$owner_pid"'
-for attempt in $(seq 200); do
-    grep -q owned "$owned" && break
-    sleep 0.05
-done
-grep -q owned "$owned" || fail "the clipboard owner did not take the clipboard"
+start_clipboard_owner "$owned" "$clipboard_owner" "$size"
 
 start_program_window prlimit --as=$((limit * 1048576)) "$program"
 on_exit 'stop_process "$PROGRAM_PID"'

@@ -11,14 +11,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 requests=$(mktemp)
 on_exit 'rm -f "$requests"'
 start_xvfb
-"$silent_owner" >"$requests" &
-owner_pid=$!
-on_exit 'stop_process "$owner_pid"'
-for attempt in $(seq 100); do
-    grep -q owned "$requests" && break
-    sleep 0.05
-done
-grep -q owned "$requests" || fail "the silent owner did not take the clipboard"
+start_clipboard_owner "$requests" "$silent_owner"
 
 start_program_window "$program"
 on_exit 'stop_process "$PROGRAM_PID"'
