@@ -16,6 +16,8 @@ class AccessibleCellEditor : public QAccessibleWidget, public LineEditText {
 public:
     AccessibleCellEditor(QLineEdit *editor, TStringGrid *grid);
 
+    // Without it text(t) would hide the text interface's text(start, end).
+    using LineEditText::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     QAccessibleInterface *parent() const override;

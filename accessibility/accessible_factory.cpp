@@ -1,11 +1,12 @@
 // The factory of the window's accessible interfaces: the main window as a frame, the string
-// grids, their cell editors and the count field. Qt asks it before its own, most derived
-// class first.
+// grids, their cell editors, the count field and the chain picture. Qt asks it before its
+// own, most derived class first.
 #include "accessibility/accessible_factory.h"
 
 #include "accessibility/accessible_cell_editor.h"
 #include "accessibility/accessible_grid.h"
 #include "accessibility/accessible_spin_edit.h"
+#include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -35,6 +36,9 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new AccessibleGrid(static_cast<TStringGrid *>(object));
     if (className == QLatin1StringView(TSpinEdit::staticMetaObject.className()))
         return new AccessibleSpinEdit(static_cast<TSpinEdit *>(object));
+    // An image, named after what it shows; the solution table reads the chain cell by cell.
+    if (className == QLatin1StringView(ChainPicture::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))
         if (TStringGrid *grid = gridOfEditor(object))
             return new AccessibleCellEditor(static_cast<QLineEdit *>(object), grid);

@@ -28,6 +28,8 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
+    // Without it text(t) would hide the text interface's text(start, end).
+    using BoundedText::text;
     QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text t, const QString &text) override;
     QRect rect() const override;

@@ -15,6 +15,8 @@ class AccessibleSpinEdit : public QAccessibleWidget, public LineEditText, public
 public:
     explicit AccessibleSpinEdit(TSpinEdit *field);
 
+    // Without it text(t) would hide the text interface's text(start, end).
+    using LineEditText::text;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     void *interface_cast(QAccessible::InterfaceType t) override;

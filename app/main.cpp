@@ -1,6 +1,7 @@
 // The start routine: create the main window, show it, run the event loop, exit with 0.
 #include "accessibility/accessible_factory.h"
 #include "app/mainicon.xpm"
+#include "app/platform_start.h"
 #include "app/runtime_folder.h"
 #include "app/signal_closer.h"
 #include "app/standard_streams.h"
@@ -24,7 +25,8 @@ int main(int, char *argv[])
         std::fputs(noDisplayMessage, stderr);
         return 1; // a start that failed is the one exit that is no success
     }
-    keepSessionBusUnstarted();
+    settleSessionBus();
+    dropUnusableScale();
     const StandInRuntimeFolder runtimeFolder;
 
     // The program takes no command line: Qt sees only the application title, so its own
@@ -34,7 +36,9 @@ int main(int, char *argv[])
     QByteArray title = applicationTitle(QString::fromLocal8Bit(argv[0] ? argv[0] : "")).toLocal8Bit();
     char *qtArgv[] = {title.data(), nullptr};
     int qtArgc = 1;
+    beginPlatformStart();
     ReportingApplication application(qtArgc, qtArgv);
+    endPlatformStart();
     application.setWindowIcon(QIcon(QPixmap(MAINICON)));
 
     installAccessibleInterfaces();

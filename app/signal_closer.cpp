@@ -1,11 +1,17 @@
 // A signal handler may do almost nothing: it writes one byte into a socket pair, and the
-// event loop, watching the other end, does the closing.
+// event loop, watching the other end, does the closing. Until that loop runs, nothing would
+// read the byte, and a start may wait without end for a display or a bus that does not
+// answer: then the handler ends the process itself.
 #include "app/signal_closer.h"
+
+#include "app/platform_start.h"
+#include "app/runtime_folder.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
@@ -15,10 +21,18 @@ namespace wimpel {
 
 namespace {
 
-int signalSockets[2] = {-1, -1}; // written by the handler, read by the event loop
+int signalSockets[2] = {-1, -1};       // written by the handler, read by the event loop
+std::atomic<bool> loopWatches = false; // whether the event loop reads the sockets yet
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler needs a lock-free atomic");
 
 extern "C" void onSignal(int)
 {
+    if (!loopWatches) {
+        // No window has anything to close yet; the process ends as a closed window ends it.
+        releaseHeldOutput();
+        removeStandInRuntimeFolder();
+        ::_exit(0);
+    }
     const int savedErrno = errno;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalSockets[0], &byte, 1);
@@ -29,6 +43,9 @@ extern "C" void onSignal(int)
 
 void SignalCloser::installHandlers()
 {
+    // A desktop program runs on when the reader of its stderr has gone, as it does with a
+    // closed stderr: the write fails with EPIPE instead of ending the process.
+    std::signal(SIGPIPE, SIG_IGN);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) != 0)
         return;
     struct sigaction action = {};
@@ -45,6 +62,8 @@ SignalCloser::SignalCloser(QWidget *window) : window(window)
         return;
     auto *notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &SignalCloser::closeWindow);
+    QMetaObject::invokeMethod(
+        this, [] { loopWatches = true; }, Qt::QueuedConnection);
 }
 
 void SignalCloser::closeWindow()

@@ -14,11 +14,14 @@ class SignalCloser : public QObject {
 
 public:
     // Installs the handlers for the program's lifetime; first thing in main, before Qt
-    // exists, so that no signal during start-up ends the process uncleanly. A signal that
-    // arrives before the window exists waits for it.
+    // exists, so that no signal ends the process by its default action. Until the event loop
+    // of the window's closer runs, a signal ends the process at once with exit code 0, with
+    // what the platform start held written out and the stand-in runtime folder removed.
+    // SIGPIPE is ignored.
     static void installHandlers();
 
-    // Watches for the handlers' signals from the event loop; one instance at most.
+    // Watches for the handlers' signals from the event loop, from its first turn on; one
+    // instance at most.
     explicit SignalCloser(QWidget *window);
 
 private:

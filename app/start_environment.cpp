@@ -1,13 +1,25 @@
-// The display check and the session bus setting of the start routine.
+// The display check, the session bus setting and the scale check of the start routine.
 #include "app/start_environment.h"
 
+#include "app/session_bus_probe.h"
+
+#include <QByteArray>
+
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <initializer_list>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace wimpel {
 
 namespace {
+
+// How long the session bus has to answer before the program goes without it.
+constexpr std::chrono::milliseconds busPatience(1500);
 
 bool isSet(const char *name)
 {
@@ -15,14 +27,60 @@ bool isSet(const char *name)
     return value && *value;
 }
 
+// A setting's value as one line can show it.
+std::string printable(const char *value)
+{
+    std::string text(value);
+    for (char &character : text)
+        if (static_cast<unsigned char>(character) < 0x20 || character == 0x7f)
+            character = '?';
+    return text;
+}
+
 // libdbus's own fallback when no address is set: the bus socket in the runtime folder.
-bool runtimeBusSocketExists()
+std::string runtimeBusSocket()
 {
     const char *runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
     if (!runtimeFolder || !*runtimeFolder)
-        return false;
+        return {};
+    const std::string socket = std::string(runtimeFolder) + "/bus";
     struct stat status = {};
-    return ::stat((std::string(runtimeFolder) + "/bus").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) ? socket : std::string();
+}
+
+// A path as a D-Bus address value: every byte but the few that may stand as they are
+// escaped as %XX.
+std::string addressValue(const std::string &path)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string value;
+    for (const char character : path) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) || std::string_view("-_/.\\*").find(character) != std::string_view::npos) {
+            value += character;
+        } else {
+            value += '%';
+            value += hex[byte >> 4];
+            value += hex[byte & 0xf];
+        }
+    }
+    return value;
+}
+
+// The address that libdbus connects to: the one named, else its fallback; empty for none.
+std::string sessionBusAddress()
+{
+    // libdbus treats an empty address like a missing one and would start a bus for it.
+    if (isSet("DBUS_SESSION_BUS_ADDRESS"))
+        return std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string socket = runtimeBusSocket();
+    return socket.empty() ? std::string() : "unix:path=" + addressValue(socket);
+}
+
+void disableSessionBus()
+{
+    // No transport has this name: libdbus refuses it without trying anything.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
 } // namespace
@@ -35,13 +93,50 @@ bool displayNamed()
     return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
 }
 
-void keepSessionBusUnstarted()
+std::string unusableDisplayMessage()
 {
-    // libdbus treats an empty address like a missing one and would start a bus for it.
-    if (isSet("DBUS_SESSION_BUS_ADDRESS") || runtimeBusSocketExists())
+    std::string settings;
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (!isSet(name))
+            continue;
+        settings += settings.empty() ? "" : ", ";
+        settings += std::string(name) + "=" + printable(std::getenv(name));
+    }
+    return "No usable display (" + settings
+        + "): start the program in a desktop session, or name a running display with DISPLAY (X11) or "
+          "WAYLAND_DISPLAY (Wayland)"
+        + (isSet("QT_QPA_PLATFORM") ? " and unset QT_QPA_PLATFORM" : "") + ".\n";
+}
+
+void settleSessionBus()
+{
+    const std::string address = sessionBusAddress();
+    if (address.empty()) {
+        disableSessionBus();
         return;
-    // No transport has this name: libdbus refuses it without trying anything.
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
+    if (!busIsSilent(address, busPatience))
+        return;
+    std::fprintf(stderr, "The session bus does not answer within %.1f s: accessibility stays off.\n",
+                 std::chrono::duration<double>(busPatience).count());
+    disableSessionBus();
+}
+
+void dropUnusableScale()
+{
+    const char *value = std::getenv("QT_SCALE_FACTOR");
+    if (!value || !*value)
+        return;
+    // Read as Qt reads it.
+    bool isNumber = false;
+    const double scale = QByteArray(value).toDouble(&isNumber);
+    if (isNumber && std::isfinite(scale) && scale > 0)
+        return;
+    std::fprintf(stderr,
+                 "QT_SCALE_FACTOR=%s is no scale factor (a positive number): the window is shown at the screen's own "
+                 "scale.\n",
+                 printable(value).c_str());
+    ::unsetenv("QT_SCALE_FACTOR");
 }
 
 } // namespace wimpel

@@ -3,7 +3,8 @@
 # virtual X display: the program against a bare Qt window built the same way, and against
 # the same window showing one line of text (the first text starts the font system, which
 # every window with text pays for), with the peak memory of each from /usr/bin/time -v.
-# Runs alternate between the programs.
+# Runs alternate between the programs. Each is ended by SIGTERM at the map, and each ends
+# through its event loop, after the paint that has already come.
 # Usage: bench/startup.sh [BUILD-DIR (default build)] [RUNS (default 30)]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,7 +38,8 @@ report() {
 }
 ratio() {
     awk -v name="$1" -v a="$(median "$results/wimpel.ms")" -v b="$(median "$results/$2.ms")" \
-        'BEGIN { printf "  ratio wimpel / %s: %.2f\n", name, a / b }'
+        -v c="$(median "$results/wimpel.kb")" -v d="$(median "$results/$2.kb")" \
+        'BEGIN { printf "  ratio wimpel / %s: %.2f, peak memory %.2f\n", name, a / b, c / d }'
 }
 printf 'start-up to mapped window, median of %d runs\n' "$runs"
 report "bare Qt window" bare

@@ -1,8 +1,11 @@
 // Click to updated table: "Lösung" pressed in the window on a stock of ten kinds of 50
-// each (a chain of all 500 positions), until the solution table has repainted; and the
-// resident memory over a few hundred error boxes.
+// each (a chain of all 500 positions), until the solution table and the picture have
+// repainted; one paint of the picture of 500 pennants, which must take less than a frame
+// (16 ms); and the resident memory over a few hundred error boxes.
+#include "bench/offscreen_main.h"
 #include "mainwindow/unit1.h"
 #include "testing/answer_box.h"
+#include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -20,16 +23,25 @@ using namespace wimpel;
 
 namespace {
 
-void BM_WindowSolveFiftyOfEach(benchmark::State &state)
+// The window shown, with fifty pennants of each kind in its stock table; false when it
+// never shows.
+bool showFiftyOfEach(TForm1 &form, benchmark::State &state)
 {
-    TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window was not exposed");
-        return;
+        return false;
     }
     for (int col = 0; col < 10; ++col)
         form.SG_Wimpelsorten->setCell(col, 1, "50");
+    return true;
+}
+
+void BM_WindowSolveFiftyOfEach(benchmark::State &state)
+{
+    TForm1 form;
+    if (!showFiftyOfEach(form, state))
+        return;
     for (auto _ : state) {
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         // The posted repaint of the table is part of the update the user waits for.
@@ -40,6 +52,22 @@ void BM_WindowSolveFiftyOfEach(benchmark::State &state)
 }
 
 BENCHMARK(BM_WindowSolveFiftyOfEach)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintChainOf500(benchmark::State &state)
+{
+    TForm1 form;
+    if (!showFiftyOfEach(form, state))
+        return;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    if (form.picture->chain().size() != 500) {
+        state.SkipWithError("the chain of 500 positions was not drawn");
+        return;
+    }
+    for (auto _ : state)
+        form.picture->repaint();
+}
+
+BENCHMARK(BM_PaintChainOf500)->Unit(benchmark::kMicrosecond);
 
 // The process's resident memory in kB, from the second field of /proc/self/statm.
 double residentKilobytes()
@@ -57,11 +85,8 @@ double residentKilobytes()
 void BM_ErrorBoxResidentMemory(benchmark::State &state)
 {
     TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        state.SkipWithError("the window was not exposed");
+    if (!showFiftyOfEach(form, state))
         return;
-    }
     form.SG_Wimpelsorten->setCell(0, 1, "x");
     const auto box = [&form] {
         const SeenBox seen = answerBox([&form] { QTest::mouseClick(form.Button1, Qt::LeftButton); });
@@ -89,11 +114,5 @@ BENCHMARK(BM_ErrorBoxResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecon
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

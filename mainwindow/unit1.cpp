@@ -4,10 +4,17 @@
 
 #include "arrangement/random_stock.h"
 #include "arrangement/solve_command.h"
+#include "arrangement/solve_verdict.h"
 #include "errorreport/error_report.h"
+#include "mainwindow/chain_actions.h"
+#include "mainwindow/chain_band.h"
 #include "mainwindow/screen_fit.h"
+#include "mainwindow/stock_history.h"
 #include "mainwindow/table_shapes.h"
+#include "mainwindow/window_actions.h"
+#include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
+#include "widgets/status_line.h"
 #include "widgets/string_grid.h"
 
 #include <QEvent>
@@ -99,8 +106,23 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
 
-    const QRect extent = clientArea->childrenRect();
-    clientArea->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+    picture = new ChainPicture(clientArea);
+    picture->setObjectName(QStringLiteral("picture"));
+    statusLine = new StatusLine(clientArea);
+    statusLine->setObjectName(QStringLiteral("statusLine"));
+    actions = new WindowActions(this);
+    connectChainActions(*actions, *SG_Loesung, *picture);
+    stockHistory = new StockHistory(*actions, *SG_Wimpelsorten, *statusLine, this);
+
+    // Scroll bars appear when the client area is smaller than the six controls; the band
+    // below them follows the client area's size and shrinks with it.
+    QRect extent;
+    for (const QWidget *control :
+         std::initializer_list<const QWidget *>{SG_Wimpelsorten, Label1, SpE_Anzahl, Button1, SG_Loesung, Button2})
+        extent |= control->geometry();
+    clientArea->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    setWidgetResizable(true);
+    clientArea->installEventFilter(this);
 
     FormCreate(this);
 
@@ -111,6 +133,8 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == clientArea && event->type() == QEvent::Resize)
+        placeChainBand();
     if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);
         fitFrameIntoOuterSize();
@@ -127,6 +151,13 @@ void TForm1::fitFrameIntoOuterSize()
         resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
 }
 
+void TForm1::placeChainBand()
+{
+    const ChainBand band = chainBand(clientArea->size(), statusLine->heightForWidth(chainBandWidth));
+    picture->setGeometry(band.picture);
+    statusLine->setGeometry(band.statusLine);
+}
+
 void TForm1::FormCreate(QObject *)
 {
     runReported(this, [this] { Zufallsbestand(); });
@@ -134,12 +165,47 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::Button1Click(QObject *)
 {
-    runReported(this, [this] { solveCommand(*this); });
+    runReported(this, [this] {
+        try {
+            solveCommand(*this);
+        } catch (const ETooManyPennants &) {
+            showVerdict(); // the line keeps what the box says once it is closed
+            throw;
+        }
+        showVerdict();
+    });
 }
 
+// The press is a step of the stock table's history; the stock at start is where it begins.
 void TForm1::Button2Click(QObject *)
 {
-    runReported(this, [this] { Zufallsbestand(); });
+    runReported(this, [this] { stockHistory->recordRandomStock([this] { Zufallsbestand(); }); });
+}
+
+// Runs after the command has read the stock; a stock that failed to read leaves both as
+// they were, since the exception skips this.
+void TForm1::showVerdict()
+{
+    const SolveVerdict verdict = judgeStock(model);
+    if (verdict.outcome == SolveOutcome::ChainFound || verdict.outcome == SolveOutcome::EmptyChain) {
+        // The search has found the chain, so its length lies between 0 and 500.
+        QList<int> kinds;
+        for (int position = 1; position <= verdict.pennants; ++position)
+            kinds << shownFolge[position];
+        picture->setChain(kinds);
+    } else if (verdict.outcome == SolveOutcome::NoChain) {
+        picture->setFaded(true);
+    }
+    statusLine->say(QString::fromStdString(solveStatusText(verdict, shownFolge)));
+    placeChainBand(); // a long reason takes a second line from the picture
+}
+
+void TForm1::tellRandomStock()
+{
+    StockModel drawn;
+    wimpel::LiesBestand(drawn, *SG_Wimpelsorten, *SpE_Anzahl);
+    statusLine->say(QString::fromStdString(randomStockText(drawn)));
+    placeChainBand();
 }
 
 void TForm1::Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)
@@ -160,12 +226,14 @@ bool TForm1::chainFitsPositions() const
 
 void TForm1::ZeigeLoesung(KindSequence Folge)
 {
+    shownFolge = Folge;
     wimpel::ZeigeLoesung(model, Folge, *SG_Loesung);
 }
 
 void TForm1::Zufallsbestand()
 {
     wimpel::Zufallsbestand(*SG_Wimpelsorten, *SpE_Anzahl, generator);
+    tellRandomStock();
 }
 
 } // namespace wimpel

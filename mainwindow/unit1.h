@@ -11,8 +11,12 @@ class QPushButton;
 
 namespace wimpel {
 
+class ChainPicture;
+class StatusLine;
+class StockHistory;
 class TSpinEdit;
 class TStringGrid;
+class WindowActions;
 
 // A scroll area whose viewport holds the controls at their fixed places, so a client area
 // smaller than the controls' extent brings up scroll bars and resizing moves nothing.
@@ -28,6 +32,13 @@ public:
     QPushButton *Button1;
     TStringGrid *SG_Loesung;
     QPushButton *Button2;
+
+    // Beyond the six controls: the chain drawn, what the last command did, the keys and
+    // menus, and the stock table's undo history.
+    ChainPicture *picture;
+    StatusLine *statusLine;
+    WindowActions *actions;
+    StockHistory *stockHistory;
 
     void FormCreate(QObject *Sender);
     void Button1Click(QObject *Sender);
@@ -47,10 +58,15 @@ private:
     template <typename Control> Control *addControl(const QString &name, const QRect &geometry);
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
     void fitFrameIntoOuterSize();
+    void placeChainBand();
+    // The picture and the status line after "Lösung": what the verdict on the stock read says.
+    void showVerdict();
+    void tellRandomStock();
 
     QWidget *clientArea;
-    QRect outer;      // the fixed outer geometry, fitted to the screen
-    StockModel model; // holds Anzahl and Bestand for the window's life
+    QRect outer;             // the fixed outer geometry, fitted to the screen
+    StockModel model;        // holds Anzahl and Bestand for the window's life
+    KindSequence shownFolge; // the chain that ZeigeLoesung last wrote
     RandomGenerator generator;
 };
 

@@ -11,8 +11,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://wimpel.example.org/")
 set(CPACK_STRIP_FILES ON)
 
-# Library dependencies come from dpkg-shlibdeps. What the linker cannot see: the font that the
-# window's layout is measured for (Liberation Sans). The X11 platform plugin needs no entry:
+# Library dependencies come from dpkg-shlibdeps, which reads the program and the module that
+# it loads to save SVGs and to print (libqt6svg6, libqt6printsupport6). What the linker
+# cannot see: the font that the window's layout is measured for (Liberation Sans). The X11 platform plugin needs no entry:
 # Debian 12 ships it in libqt6gui6 itself, which the libraries already pull in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")

@@ -24,11 +24,15 @@ run_exit_actions() {
     true
 }
 
-# Ends process $1, a child of the calling shell, if it still runs, and reaps it.
-stop_process() {
-    [ -n "$1" ] || return 0
-    kill -TERM "$1" 2>/dev/null
-    wait "$1" 2>/dev/null
+# Ends each process given, children of the calling shell, that still runs, and reaps it. A
+# stopped process takes no SIGTERM until it runs again.
+stop_processes() {
+    local process
+    for process in "$@"; do
+        kill -CONT "$process" 2>/dev/null
+        kill -TERM "$process" 2>/dev/null
+        wait "$process" 2>/dev/null
+    done
     true
 }
 
@@ -39,7 +43,7 @@ start_xvfb() {
     display_file=$(mktemp)
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
-    on_exit 'stop_process "$XVFB_PID"'
+    on_exit 'stop_processes "$XVFB_PID"'
     local attempt
     for attempt in $(seq 200); do
         [ -s "$display_file" ] && break
@@ -59,6 +63,20 @@ start_xvfb() {
 # Waits for the mapped window named exactly $1 and prints its id.
 wait_for_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 || true
+}
+
+# Waits up to ten seconds for a mapped window of process $1 other than window $2, such as a
+# box or a menu that it opens, and prints its id; prints nothing when none comes.
+wait_for_other_window() {
+    local attempt other
+    for attempt in $(seq 100); do
+        other=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
+        if [ -n "$other" ]; then
+            echo "$other"
+            return
+        fi
+        sleep 0.1
+    done
 }
 
 # Starts the command "$@" in the background and waits for its mapped window Form1; sets
@@ -82,7 +100,7 @@ start_clipboard_owner() {
     shift
     "$@" >"$output" &
     OWNER_PID=$!
-    on_exit 'stop_process "$OWNER_PID"'
+    on_exit 'stop_processes "$OWNER_PID"'
     for attempt in $(seq 200); do
         grep -q owned "$output" && return 0
         sleep 0.05

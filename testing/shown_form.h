@@ -1,9 +1,10 @@
 // The main window as the window tests start from it: new, shown and active, with the
-// start-up stock in its stock table.
+// start-up stock in its stock table; and the focus put where a test needs it.
 #pragma once
 
 #include "accessibility/accessible_factory.h"
 #include "mainwindow/unit1.h"
+#include "widgets/string_grid.h"
 
 #include <QTest>
 
@@ -17,4 +18,17 @@
     form = std::make_unique<wimpel::TForm1>();
     form->show();
     return QTest::qWaitForWindowActive(form.get());
+}
+
+// Puts the focus on the control of that name, or for "editor" into the stock table's cell
+// editor, opened by typing 7 into its first cell; false when the editor did not open.
+[[nodiscard]] inline bool focusOn(wimpel::TForm1 &form, const QString &name)
+{
+    if (name != QLatin1StringView("editor")) {
+        form.findChild<QWidget *>(name)->setFocus();
+        return true;
+    }
+    form.SG_Wimpelsorten->setFocus();
+    QTest::sendKeyEvent(QTest::Click, form.SG_Wimpelsorten, Qt::Key_7, QStringLiteral("7"), Qt::NoModifier);
+    return form.SG_Wimpelsorten->cellEditor() != nullptr;
 }

@@ -1,7 +1,8 @@
-// Joining cell texts for the clipboard, splitting a pasted text into cells, and reading the
-// clipboard with one wait at most.
+// Joining cell texts for the clipboard, splitting a pasted text into cells, what the
+// clipboard may hold, and reading it with one wait at most.
 #include "widgets/cell_clipboard.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -45,6 +46,15 @@ QStringList pastedTexts(const QString &text, qsizetype limit)
     if (texts.size() < limit)
         texts << rest.sliced(start).toString();
     return texts;
+}
+
+bool clipboardMayHoldText()
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard())
+        return true;
+    const QMimeData *data = clipboard->mimeData();
+    return data && !data->text().isEmpty();
 }
 
 QString readClipboardText(QClipboard::Mode mode)

@@ -19,6 +19,11 @@ QString copiedText(const QList<QStringList> &rows);
 // after the last one kept is not split.
 QStringList pastedTexts(const QString &text, qsizetype limit);
 
+// Whether the clipboard may hold a text, known without asking another program: a clipboard
+// that this program owns is looked at, any other one may hold a text. An owner that does
+// not answer would hold up the question for seconds.
+bool clipboardMayHoldText();
+
 // The clipboard's text, or an empty one. An owner that does not answer costs one wait of the
 // platform's clipboard time-out (five seconds on X11), where QClipboard::text() would wait
 // once for each format that it tries.

@@ -9,6 +9,11 @@ GridHeader::GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
 {
 }
 
+QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    return {sectionSize(logicalIndex), height()};
+}
+
 void GridHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const
 {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);

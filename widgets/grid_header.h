@@ -1,5 +1,6 @@
-// The header row of a string grid: a horizontal header view whose tinted sections paint
-// with one palette per tint, so the style's cached section pixmaps are found again.
+// The header row of a string grid: sections of set widths and a set height, whose tinted
+// sections paint with one palette per tint, so the style's cached section pixmaps are found
+// again.
 #pragma once
 
 #include <QHash>
@@ -15,6 +16,9 @@ public:
     explicit GridHeader(QWidget *parent = nullptr);
 
 protected:
+    // Qt's own measures each section's text in bold to find sizes that nothing here asks for,
+    // loading a bold font at start-up only for that.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     // Qt sets a section's tint into a fresh copy of the palette at every paint; the style keys
     // its pixmap cache by the palette's cache key, so each repaint, as after every error
     // box, added pixmaps until the cache was full.

@@ -43,7 +43,9 @@ bool typesIntoCell(const QKeyEvent *event)
 TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), cells(new StringGridModel(this)), delegate(new CellDelegate(this))
 {
+    // Set before the model, whose first columns have the headers measured.
     setHorizontalHeader(new GridHeader(this));
+    verticalHeader()->hide();
     setModel(cells);
     setItemDelegate(delegate);
     new GridAccessibilityEvents(this, cells);
@@ -75,13 +77,12 @@ TStringGrid::TStringGrid(QWidget *parent)
     header->setFixedHeight(defaultRowHeight + gridLineWidth);
 
     QHeaderView *rows = verticalHeader();
-    rows->hide();
     rows->setMinimumSectionSize(0);
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(defaultRowHeight + gridLineWidth);
 
     setDefaultColWidth(defaultColWidth);
-    setCurrentCell(0);
+    setCol(0);
 }
 
 std::string TStringGrid::cell(int col, int row) const
@@ -97,6 +98,11 @@ QString TStringGrid::cellText(int col, int row) const
 void TStringGrid::setCell(int col, int row, const std::string &text)
 {
     cells->setText(col, row, QString::fromStdString(text));
+}
+
+void TStringGrid::setCellText(int col, int row, const QString &text)
+{
+    cells->setText(col, row, text);
 }
 
 void TStringGrid::setColCount(std::int32_t count)
@@ -166,9 +172,33 @@ int TStringGrid::row() const
     return 1;
 }
 
+// Through the view, which then also marks from this cell when Shift and an arrow key follow.
+void TStringGrid::setCol(int col)
+{
+    setCurrentIndex(cells->index(0, col));
+}
+
+// A current cell set by the program marks that cell alone, whatever keys are held: Shift+Tab
+// moves the current cell with Shift down.
+QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    return event ? QTableView::selectionCommand(index, event) : QItemSelectionModel::ClearAndSelect;
+}
+
 QLineEdit *TStringGrid::cellEditor() const
 {
     return state() == EditingState ? delegate->editor() : nullptr;
+}
+
+void TStringGrid::closeCellEditor()
+{
+    if (QLineEdit *editor = cellEditor())
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+CellChanges TStringGrid::changesOf(const std::function<void()> &writes)
+{
+    return cells->changesOf(writes);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent *event)
@@ -176,16 +206,22 @@ void TStringGrid::keyPressEvent(QKeyEvent *event)
     if (leavesTable(event))
         return;
     // An open editor keeps its own clipboard keys; these are the closed grid's. A read-only
-    // grid takes a paste too, so that it goes nowhere else.
+    // grid takes a paste, cut and Delete too, so that they go nowhere else.
     if (state() != EditingState) {
+        const std::pair<QKeySequence::StandardKey, void (TStringGrid::*)()> commands[] = {
+            {QKeySequence::Cut, &TStringGrid::cutSelection},
+            {QKeySequence::Paste, &TStringGrid::pasteClipboard},
+            {QKeySequence::Delete, &TStringGrid::clearMarkedCells},
+        };
         if (event->matches(QKeySequence::Copy)) {
             copySelection();
             return;
         }
-        if (event->matches(QKeySequence::Paste)) {
-            if (editing)
-                pasteIntoRow();
-            return;
+        for (const auto &[key, command] : commands) {
+            if (event->matches(key)) {
+                (this->*command)();
+                return;
+            }
         }
     }
     // An open editor passes on the keys it does not use; they must not open it again.
@@ -225,7 +261,7 @@ bool TStringGrid::focusNextPrevChild(bool next)
     if (!tabs)
         return QTableView::focusNextPrevChild(next);
     const int count = colCount();
-    setCurrentCell((col() + (next ? 1 : count - 1)) % count);
+    setCol((col() + (next ? 1 : count - 1)) % count);
     return true;
 }
 
@@ -256,6 +292,7 @@ void TStringGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
     const bool next = hint == QAbstractItemDelegate::EditNextItem;
     const bool moves = next || hint == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(editor, moves ? QAbstractItemDelegate::NoHint : hint);
+    endTyping();
     if (moves)
         focusNextPrevChild(next);
 }
@@ -279,14 +316,13 @@ bool TStringGrid::leavesTable(const QKeyEvent *event)
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     if (!tab || !event->modifiers().testFlag(Qt::ControlModifier))
         return false;
-    if (QLineEdit *editor = cellEditor())
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    closeCellEditor();
     const bool next = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
     QTableView::focusNextPrevChild(next);
     return true;
 }
 
-void TStringGrid::copySelection() const
+QList<int> TStringGrid::markedColumns() const
 {
     QList<int> columns;
     for (const QModelIndex &index : selectionModel()->selectedIndexes())
@@ -295,6 +331,18 @@ void TStringGrid::copySelection() const
         columns << col();
     std::sort(columns.begin(), columns.end());
     columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    return columns;
+}
+
+QList<QStringList> TStringGrid::copiedRows(CopiedColumns which) const
+{
+    QList<int> columns;
+    if (which == CopiedColumns::Selected) {
+        columns = markedColumns();
+    } else {
+        for (int column = 0; column < colCount(); ++column)
+            columns << column;
+    }
 
     const auto textsOfRow = [this, &columns](int row) {
         QStringList texts;
@@ -306,7 +354,44 @@ void TStringGrid::copySelection() const
     if (headerCopiedWithWholeRow && columns.size() == colCount())
         rows << textsOfRow(0);
     rows << textsOfRow(1);
-    QGuiApplication::clipboard()->setText(copiedText(rows));
+    return rows;
+}
+
+void TStringGrid::copySelection() const
+{
+    QGuiApplication::clipboard()->setText(copiedText(copiedRows(CopiedColumns::Selected)));
+}
+
+void TStringGrid::cutSelection()
+{
+    if (!editing)
+        return;
+    copySelection();
+    reportEdit(Edit::Cut, [this] { emptyMarkedCells(); });
+}
+
+void TStringGrid::pasteClipboard()
+{
+    if (editing)
+        reportEdit(Edit::Paste, [this] { pasteIntoRow(); });
+}
+
+void TStringGrid::clearMarkedCells()
+{
+    if (editing)
+        reportEdit(Edit::Delete, [this] { emptyMarkedCells(); });
+}
+
+void TStringGrid::emptyMarkedCells()
+{
+    for (const int column : markedColumns())
+        cells->setText(column, 1, {});
+}
+
+bool TStringGrid::markedCellsHoldText() const
+{
+    const QList<int> columns = markedColumns();
+    return std::any_of(columns.begin(), columns.end(), [this](int column) { return !cellText(column, 1).isEmpty(); });
 }
 
 void TStringGrid::pasteIntoRow()
@@ -317,23 +402,36 @@ void TStringGrid::pasteIntoRow()
         cells->setText(first + static_cast<int>(i), 1, texts[i]);
 }
 
+void TStringGrid::reportEdit(Edit edit, const std::function<void()> &writes)
+{
+    const CellChanges changes = changesOf(writes);
+    if (!changes.isEmpty())
+        emit edited(edit, changes);
+}
+
+void TStringGrid::endTyping()
+{
+    if (!typing)
+        return;
+    const OpenedCell ended = *std::exchange(typing, std::nullopt);
+    const QString after = cellText(ended.col, 1);
+    if (after != ended.before)
+        emit edited(Edit::Typing, {{ended.col, 1, ended.before, after}});
+}
+
 QLineEdit *TStringGrid::startEditing(EditorStart start)
 {
     // Before the view changes anything: the editor opens with the cell's whole text.
     ensureEditorMemory(cellText(col(), 1).size());
     if (!edit(currentIndex(), AllEditTriggers, nullptr))
         return nullptr;
+    typing = OpenedCell{col(), cellText(col(), 1)};
     QLineEdit *editor = delegate->editor();
     if (start == EditorStart::CaretAtEnd)
         editor->end(false);
     else
         editor->selectAll();
     return editor;
-}
-
-void TStringGrid::setCurrentCell(int col)
-{
-    selectionModel()->setCurrentIndex(cells->index(0, col), QItemSelectionModel::ClearAndSelect);
 }
 
 QPersistentModelIndex TStringGrid::currentCellUnder(const QMouseEvent *event) const

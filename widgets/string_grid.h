@@ -3,10 +3,14 @@
 #pragma once
 
 #include "arrangement/table.h"
+#include "widgets/cell_change.h"
 #include "widgets/kind_tint.h"
 
 #include <QPersistentModelIndex>
 #include <QTableView>
+
+#include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -25,6 +29,7 @@ public:
     // The same text for the Qt side, without a round trip through UTF-8.
     QString cellText(int col, int row) const;
     void setCell(int col, int row, const std::string &text) override;
+    void setCellText(int col, int row, const QString &text);
     void setColCount(std::int32_t count) override;
     int colCount() const;
 
@@ -43,12 +48,47 @@ public:
     // every column is selected (Ctrl+A), where the header row is content of its own.
     void setHeaderCopiedWithWholeRow(bool on);
 
-    // The current cell; its row is always 1.
+    // The current cell; its row is always 1. Making a column current scrolls to it.
     int col() const;
     int row() const;
+    void setCol(int col);
+
+    // The texts that Ctrl+C copies, a list per row: row 1 of the selected columns, or of
+    // every column as after Ctrl+A, with the header row above it where that is copied too.
+    enum class CopiedColumns { Selected, All };
+    QList<QStringList> copiedRows(CopiedColumns columns) const;
 
     // The open cell editor, or nullptr.
     QLineEdit *cellEditor() const;
+    // Closes the open editor, if any, which ends its edit as Enter would.
+    void closeCellEditor();
+
+    // The closed grid's clipboard commands, which its keys run too. Copying takes the texts
+    // that copiedRows gives for the selected columns; pasting fills row 1 from the current
+    // cell rightwards; clearing empties the marked cells of row 1, or the current cell. On a
+    // read-only grid only copying does anything.
+    void copySelection() const;
+    void cutSelection();
+    void pasteClipboard();
+    void clearMarkedCells();
+    // Whether clearing would change a cell.
+    bool markedCellsHoldText() const;
+
+    // Runs writes into the cells and gives back the cells they changed, which edited does
+    // not report: the caller decides what the change is.
+    CellChanges changesOf(const std::function<void()> &writes);
+
+    // What a change of the user's was, one whole, as edited reports it.
+    enum class Edit {
+        Typing, // one cell, from its text when the editor opened to its text when it closed
+        Paste,
+        Cut,
+        Delete,
+    };
+
+signals:
+    // The user changed cells: never a change that leaves every text as it was.
+    void edited(wimpel::TStringGrid::Edit edit, const wimpel::CellChanges &cells);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -60,6 +100,8 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     enum class EditorStart { TextSelected, CaretAtEnd };
@@ -67,10 +109,15 @@ private:
     QLineEdit *startEditing(EditorStart start);
     // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous control, also with the editor open.
     bool leavesTable(const QKeyEvent *event);
-    void copySelection() const;
     // Row 1 from the current cell rightwards, as far as the columns go; nothing is checked.
     void pasteIntoRow();
-    void setCurrentCell(int col);
+    // The columns of the marked cells, ascending, or the current cell's when none is marked.
+    QList<int> markedColumns() const;
+    void emptyMarkedCells();
+    // Runs writes and reports what they changed as one edit of the user's.
+    void reportEdit(Edit edit, const std::function<void()> &writes);
+    // Reports the edit of the editor that just closed.
+    void endTyping();
     QPersistentModelIndex currentCellUnder(const QMouseEvent *event) const;
 
     StringGridModel *cells;
@@ -79,6 +126,11 @@ private:
     bool tabs = false;
     bool headerCopiedWithWholeRow = false;
     QPersistentModelIndex pressedCurrentCell; // a press on the current cell opens it on release
+    struct OpenedCell {
+        int col;
+        QString before;
+    };
+    std::optional<OpenedCell> typing; // while the editor is open: its cell as it was when it opened
 };
 
 } // namespace wimpel

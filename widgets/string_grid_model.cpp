@@ -1,6 +1,8 @@
 // The cell texts of a string grid and the model through which its view shows them.
 #include "widgets/string_grid_model.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 namespace wimpel {
@@ -39,6 +41,8 @@ QString StringGridModel::text(int col, int row) const
 
 void StringGridModel::setText(int col, int row, const QString &text)
 {
+    if (textsBefore && !textsBefore->contains({row, col}))
+        textsBefore->emplace(std::pair{row, col}, this->text(col, row));
     if (text.isEmpty())
         texts.erase({row, col});
     else
@@ -53,6 +57,22 @@ void StringGridModel::setText(int col, int row, const QString &text)
         publishPending = true;
         QMetaObject::invokeMethod(this, &StringGridModel::publishChanges, Qt::QueuedConnection);
     }
+}
+
+CellChanges StringGridModel::changesOf(const std::function<void()> &writes)
+{
+    Q_ASSERT(!textsBefore);
+    textsBefore.emplace();
+    // Writes that end in an exception still stop the recording.
+    const auto stop = qScopeGuard([this] { textsBefore.reset(); });
+    writes();
+    CellChanges changes;
+    for (auto &[place, before] : *textsBefore) {
+        QString after = text(place.second, place.first);
+        if (after != before)
+            changes.append({place.second, place.first, std::move(before), std::move(after)});
+    }
+    return changes;
 }
 
 void StringGridModel::setShownColumns(int count)

@@ -2,11 +2,14 @@
 // the model's one row, row 0 the horizontal header.
 #pragma once
 
+#include "widgets/cell_change.h"
 #include "widgets/kind_tint.h"
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace wimpel {
@@ -20,6 +23,10 @@ public:
     // Any column and row may hold a text, whether the column count shows it or not.
     QString text(int col, int row) const;
     void setText(int col, int row, const QString &text);
+    // Runs writes, which must not run this again, and gives back the cells whose texts they
+    // changed, with the text before the first write and after the last, row 0 first and
+    // by column within a row.
+    CellChanges changesOf(const std::function<void()> &writes);
 
     // Shows count columns, one when count is below 1; texts beyond it are kept.
     void setShownColumns(int count);
@@ -51,6 +58,8 @@ private:
     ChangedColumns changedHeader;
     ChangedColumns changedCells;
     bool publishPending = false;
+    // While changesOf runs: each written cell's text before its first write.
+    std::optional<std::map<std::pair<int, int>, QString>> textsBefore;
 };
 
 } // namespace wimpel

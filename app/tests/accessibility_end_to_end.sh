@@ -5,14 +5,14 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/../../scripts/xvfb.sh"
+source "$here/start_helpers.sh"
 
 pid=
 start_xvfb
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-on_exit 'stop_process "$launcher"'
+on_exit 'stop_processes "$launcher"'
 # Asking the launcher anything before it owns its name would have the session bus start a
 # second launcher; the loser of the two ends and takes its accessibility bus along, while the
 # address of that bus may be the one left on the display for the client. NameHasOwner asks
@@ -33,7 +33,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 
 "$program" &
 pid=$!
-on_exit 'stop_process "$pid"'
+on_exit 'stop_processes "$pid"'
 status=0
 /usr/bin/python3 -u "$here/accessibility_client.py" || status=$?
 [ "$status" -eq 0 ] || echo "FAIL: the client ended with $status" >&2

@@ -13,7 +13,7 @@ start_xvfb
 printf 'Bell() shell "echo bell >> %s/bells"\n' "$work" >"$work/xkbevd.cfg"
 xkbevd -cfg "$work/xkbevd.cfg" -display "$DISPLAY" >/dev/null 2>&1 &
 listener_pid=$!
-on_exit 'stop_process "$listener_pid"'
+on_exit 'stop_processes "$listener_pid"'
 
 bells() {
     cat "$work/bells" 2>/dev/null | wc -l
@@ -36,7 +36,7 @@ done
 bell_after 0 || fail "the bell listener heard no bell"
 
 start_program_window "$program"
-on_exit 'stop_process "$PROGRAM_PID"'
+on_exit 'stop_processes "$PROGRAM_PID"'
 xdotool windowfocus --sync "$WINDOW"
 # From the stock table, where the focus stands at start, Ctrl+Tab reaches the count field.
 xdotool key ctrl+Tab

@@ -13,17 +13,12 @@ ln -s "$program" "$folder/$name"
 on_exit 'rm -rf "$folder"'
 start_xvfb
 start_program_window "$folder/$name" || fail "no mapped window named Form1"
-on_exit 'stop_process "$PROGRAM_PID"'
+on_exit 'stop_processes "$PROGRAM_PID"'
 pid=$PROGRAM_PID window=$WINDOW
 xdotool windowfocus --sync "$window"
 xdotool type x
 press_solve "$window"
-box=
-for attempt in $(seq 100); do
-    box=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
+box=$(wait_for_other_window "$pid" "$window")
 [ -n "$box" ] || fail "no error box"
 # xprop quotes a text but prints an empty one bare.
 shown=$(xprop -id "$box" -notype _NET_WM_NAME WM_NAME | sed 's/^\([A-Z_]*\) = "\(.*\)"$/\1 = \2/; s/ *$//')

@@ -16,7 +16,7 @@ start_xvfb
 start_clipboard_owner "$owned" "$clipboard_owner" "$size"
 
 start_program_window prlimit --as=$((limit * 1048576)) "$program"
-on_exit 'stop_process "$PROGRAM_PID"'
+on_exit 'stop_processes "$PROGRAM_PID"'
 
 # Waits until the program has used no processor time for half a second, at most a minute:
 # a paste that lands keeps it busy laying out the text, and no box tells when it is done.

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs the built program on a virtual X display with HOME and TMPDIR fresh empty folders and
 # closes it by SIGTERM. Without a session bus it must start none and leave both folders
-# empty; with one, its accessibility bridge connects to it.
+# empty; with one, its accessibility bridge connects to it, also when the bus answers only
+# after a pause (late). A bus that takes the connection and never answers counts as none:
+# the window comes, without accessibility; the bus is named by its address (stopped) or is
+# the one that libdbus finds in the runtime folder (stopped-in-runtime-folder).
 # Usage: session_bus.sh CASE PROGRAM
-#   CASE: none | none-stderr-closed | present
+#   CASE: none | none-stderr-closed | present | late | stopped | stopped-in-runtime-folder
 set -euo pipefail
 case=$1
 program=$2
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/start_helpers.sh"
 
 home=$(mktemp -d)
 tmp=$(mktemp -d)
@@ -21,57 +24,78 @@ left_over() {
 }
 stop_left_over() {
     local process
-    for process in $(left_over); do kill "$process" 2>/dev/null; done
+    # A stopped process takes no SIGTERM until it runs again.
+    for process in $(left_over); do kill -CONT "$process" 2>/dev/null; kill "$process" 2>/dev/null; done
     rm -rf "$home" "$tmp"
 }
 start_xvfb
 on_exit stop_left_over
 
 run=(env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR -u DBUS_STARTER_ADDRESS "HOME=$home" "TMPDIR=$tmp")
+# The bus name of the program's connection, empty when it has none: one of the bus's names,
+# owned by the program's process.
+program_connection() {
+    local name owner
+    for name in $(DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
+        owner=$(DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+            /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+            awk '/uint32/ { print $2 }' || true)
+        [ "$owner" = "$pid" ] && echo "$name"
+    done
+    true
+}
 case $case in
 none) "${run[@]}" "$program" & ;;
 none-stderr-closed) "${run[@]}" "$program" 2>&- & ;;
-present)
-    bus=$(mktemp)
-    "${run[@]}" dbus-daemon --session --nofork --print-address=3 --address="unix:dir=$tmp" 3>"$bus" &
-    bus_pid=$!
-    for attempt in $(seq 100); do
-        [ -s "$bus" ] && break
-        sleep 0.05
-    done
-    address=$(head -n 1 "$bus")
-    rm -f "$bus"
-    [ -n "$address" ] || fail "the session bus did not start"
-    "${run[@]}" "DBUS_SESSION_BUS_ADDRESS=$address" "$program" &
+present | late | stopped)
+    start_session_bus "unix:dir=$tmp" "${run[@]}"
+    [ "$case" = present ] || kill -STOP "$BUS_PID"
+    "${run[@]}" "DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS" "$program" &
+    ;;
+stopped-in-runtime-folder)
+    runtime=$(mktemp -d -p "$tmp")
+    start_session_bus "unix:path=$runtime/bus" "${run[@]}"
+    kill -STOP "$BUS_PID"
+    "${run[@]}" "XDG_RUNTIME_DIR=$runtime" "$program" &
     ;;
 *) fail "unknown case $case" ;;
 esac
 pid=$!
+if [ "$case" = late ]; then
+    sleep 0.5
+    kill -CONT "$BUS_PID"
+fi
 
 [ -n "$(wait_for_window Form1)" ] || fail "no mapped window named Form1"
-if [ "$case" = present ]; then
-    # The bridge's connection is one of the bus's names, owned by the program's process.
+case $case in
+present | late)
     connected=
     for attempt in $(seq 50); do
-        for name in $(DBUS_SESSION_BUS_ADDRESS=$address dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-            /org/freedesktop/DBus org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' | tr -d '"'); do
-            owner=$(DBUS_SESSION_BUS_ADDRESS=$address dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-                /org/freedesktop/DBus org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
-                awk '/uint32/ { print $2 }' || true)
-            [ "$owner" = "$pid" ] && connected=$name
-        done
+        connected=$(program_connection)
         [ -n "$connected" ] && break
         sleep 0.1
     done
     [ -n "$connected" ] || fail "the program did not connect to the session bus"
-fi
+    ;;
+stopped | stopped-in-runtime-folder)
+    kill -CONT "$BUS_PID"
+    sleep 0.5
+    connected=$(program_connection)
+    [ -z "$connected" ] || fail "the program connected to the bus that did not answer, as $connected"
+    ;;
+esac
 kill -TERM "$pid"
 wait_for_exit "$pid" || fail "the program did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
-if [ "$case" = present ]; then
-    kill "$bus_pid"
-    wait "$bus_pid" 2>/dev/null || true
-    echo "connected to the session bus as $connected, exit code 0"
+if [ -n "${BUS_PID:-}" ]; then
+    kill "$BUS_PID"
+    wait "$BUS_PID" 2>/dev/null || true
+    if [[ $case == stopped* ]]; then
+        echo "the bus did not answer: no connection, exit code 0"
+    else
+        echo "connected to the session bus as $connected, exit code 0"
+    fi
     exit 0
 fi
 [ -z "$(ls -A "$home")" ] || fail "written into HOME: $(find "$home" -mindepth 1)"

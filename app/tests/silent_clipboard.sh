@@ -14,7 +14,7 @@ start_xvfb
 start_clipboard_owner "$requests" "$silent_owner"
 
 start_program_window "$program"
-on_exit 'stop_process "$PROGRAM_PID"'
+on_exit 'stop_processes "$PROGRAM_PID"'
 
 # Waits for the paste's first request, then past Qt's five-second time-out, in which a second
 # request of the same paste would come; prints how many requests there are.

@@ -3,24 +3,13 @@
 # in the way the case names and expects exit code 0.
 # Usage: window_end_to_end.sh CASE PROGRAM CLOSE-HELPER
 #   CASE: close-box | sigterm | sigint | sighup | sigterm-in-error-box | sigterm-at-start |
-#         stderr-closed | stdio-closed (started so, then closed by SIGTERM)
+#         stderr-closed | stdio-closed | stderr-reader-gone (started so, then closed by
+#         SIGTERM)
 set -euo pipefail
 case=$1
 program=$2
 send_wm_delete_window=$3
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-
-# Whether process $1 runs executable $2 and has its own handler for SIGTERM (signal 15: bit
-# 14 of SigCgt). Until it has exec'd the program, $! is the forked shell, which catches
-# SIGTERM itself and would end with 143; the executable is read first, so the mask read
-# after it is the program's.
-catches_sigterm() {
-    local executable mask
-    executable=$(readlink "/proc/$1/exe" 2>/dev/null) || return 1
-    [ "$executable" = "$2" ] || return 1
-    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
-    [ -n "$mask" ] && (((16#$mask >> 14) & 1))
-}
+source "$(dirname "$0")/start_helpers.sh"
 
 # The window "Form1": mapped, at its place, with its icon.
 mapped_window() {
@@ -37,6 +26,16 @@ start_xvfb
 case $case in
 stderr-closed) "$program" 2>&- & ;;
 stdio-closed) "$program" <&- >&- 2>&- & ;;
+stderr-reader-gone)
+    # A pipe whose reader has gone: descriptor 4 writes into a FIFO that nothing reads any
+    # more. Without XDG_RUNTIME_DIR Qt warns at start, so the program does write into it.
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    exec 3<>"$fifo" 4>"$fifo" 3<&-
+    rm -f "$fifo"
+    env -u XDG_RUNTIME_DIR "$program" 2>&4 &
+    exec 4>&-
+    ;;
 *) "$program" & ;;
 esac
 pid=$!
@@ -49,7 +48,7 @@ sigterm | sigint | sighup)
     mapped_window >/dev/null
     kill "-${case#sig}" "$pid" # TERM, INT or HUP
     ;;
-stderr-closed | stdio-closed)
+stderr-closed | stdio-closed | stderr-reader-gone)
     # A warning written to a descriptor that the program took for its own would close it
     # or hang it; the window has to stay.
     mapped_window >/dev/null
@@ -69,11 +68,7 @@ sigterm-in-error-box)
     ;;
 sigterm-at-start)
     # As soon as the handler is in place, long before the window exists.
-    executable=$(readlink -f "$program")
-    until catches_sigterm "$pid" "$executable"; do
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before it caught SIGTERM"
-        sleep 0.001
-    done
+    wait_for_handlers "$pid" "$program"
     kill -TERM "$pid"
     ;;
 *)

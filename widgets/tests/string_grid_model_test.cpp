@@ -85,8 +85,11 @@ void StringGridModelTest::announcesWrittenColumns()
     const QSignalSpy &other = row == 0 ? cells : header;
 
     for (const auto &[writes, expected] : {std::pair{firstWrites, firstAnnounced}, {secondWrites, secondAnnounced}}) {
-        for (const int col : writes)
-            grid.setCell(col, row, "x" + std::to_string(col));
+        for (const int col : writes) {
+            // Appended rather than "x" + ...: GCC 12 at -O3 takes that insert at the front of
+            // a temporary for an overlapping copy (a false -Wrestrict).
+            grid.setCell(col, row, std::string("x").append(std::to_string(col)));
+        }
         QVERIFY(written.isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(row == 0 ? sections(written) : cellColumns(written), expected);

@@ -88,6 +88,7 @@ private slots:
     void stockKeysAfterEnterInOneBurst();
     void stockTabWrapsInsideTable_data();
     void stockTabWrapsInsideTable();
+    void stockMarksFromWhereTabMoved();
     void stockMovesAlongRowOne_data();
     void stockMovesAlongRowOne();
     void stockClicks();
@@ -379,6 +380,31 @@ void StringGridTest::stockTabWrapsInsideTable()
     QVERIFY(!grid.cellEditor());
     QCOMPARE(QApplication::focusWidget(), &grid);
     QCOMPARE(grid.cell(start, 1), editorOpen ? "5" : "12");
+}
+
+// Shift with an arrow marks from the cell that Tab made current, not from an earlier mark;
+// Shift+Tab, Shift held down, marks only the cell it reaches.
+void StringGridTest::stockMarksFromWhereTabMoved()
+{
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    const auto marked = [&grid] {
+        QList<int> columns;
+        for (const QModelIndex &index : grid.selectionModel()->selectedIndexes())
+            columns << index.column();
+        std::sort(columns.begin(), columns.end());
+        return columns;
+    };
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(marked(), (QList<int>{0, 1}));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(marked(), QList<int>{3});
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(marked(), QList<int>{2});
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(marked(), (QList<int>{2, 3}));
 }
 
 void StringGridTest::stockMovesAlongRowOne_data()

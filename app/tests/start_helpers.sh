@@ -1,0 +1,65 @@
+# Sourced by the start routine's end-to-end tests, with scripts/xvfb.sh: the program's
+# signal handling as /proc shows it, displays that a start cannot use, a session bus of the
+# test's own.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+# Whether process $1 runs executable $2 and has its own handler for SIGTERM (signal 15: bit
+# 14 of SigCgt). Until it has exec'd the program, $! is the forked shell, which catches
+# SIGTERM itself and would end with 143; the executable is read first, so the mask read
+# after it is the program's.
+catches_sigterm() {
+    local executable mask
+    executable=$(readlink "/proc/$1/exe" 2>/dev/null) || return 1
+    [ "$executable" = "$2" ] || return 1
+    mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && (((16#$mask >> 14) & 1))
+}
+
+# Waits until process $1 has its handlers in place, as started from program $2.
+wait_for_handlers() {
+    local executable
+    executable=$(readlink -f "$2")
+    until catches_sigterm "$1" "$executable"; do
+        kill -0 "$1" 2>/dev/null || fail "the program ended before it caught SIGTERM"
+        sleep 0.001
+    done
+}
+
+# Leaves a Unix socket at path $1 that nothing listens on, as a server that died leaves it.
+make_dead_socket() {
+    python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$1"
+}
+
+# Claims an X display number that no server uses and prints it. The lock file names this
+# shell, so that an X server started meanwhile takes another number; release_display
+# removes it again, with the socket a case may have left in its place.
+claim_free_display() {
+    local number
+    for number in $(seq 100 999); do
+        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+        (set -o noclobber; printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null || continue
+        echo "$number"
+        return 0
+    done
+    return 1
+}
+release_display() {
+    rm -f "/tmp/.X$1-lock" "/tmp/.X11-unix/X$1"
+}
+
+# Starts a session bus that listens at D-Bus address $1, run through the command prefix
+# that follows (an env with the test's settings, or nothing); sets BUS_PID and BUS_ADDRESS.
+start_session_bus() {
+    local listen=$1 address_file attempt
+    shift
+    address_file=$(mktemp)
+    "$@" dbus-daemon --session --nofork --print-address=3 --address="$listen" 3>"$address_file" &
+    BUS_PID=$!
+    for attempt in $(seq 100); do
+        [ -s "$address_file" ] && break
+        sleep 0.05
+    done
+    BUS_ADDRESS=$(head -n 1 "$address_file")
+    rm -f "$address_file"
+    [ -n "$BUS_ADDRESS" ] || fail "the session bus did not start"
+}

@@ -1,0 +1,196 @@
+// Saving and printing the chain: the dialogs, the writes through QSaveFile, the reports.
+#include "mainwindow/chain_files.h"
+
+#include "errorreport/error_report.h"
+#include "mainwindow/svg_print_module.h"
+#include "widgets/cell_clipboard.h"
+#include "widgets/chain_picture.h"
+#include "widgets/string_grid.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace wimpel {
+
+namespace {
+
+const QString pngFilter = QStringLiteral("PNG-Bild (*.png)");
+const QString svgFilter = QStringLiteral("SVG-Bild (*.svg)");
+const QString textFilter = QStringLiteral("Text (*.txt)");
+
+void reportFailure(QWidget *parent, const QString &path, const QString &reason)
+{
+    reportException(parent,
+                    QStringLiteral("Die Datei „%1“ wurde nicht gespeichert: %2")
+                        .arg(QDir::toNativeSeparators(path), reason)
+                        .toStdString());
+}
+
+// While it lives, a write past the process's file-size limit fails with an error, as a full
+// disk does, instead of ending the program with SIGXFSZ.
+class FileSizeLimitAsError {
+public:
+    FileSizeLimitAsError() : previous(std::signal(SIGXFSZ, SIG_IGN)) {}
+    ~FileSizeLimitAsError() { std::signal(SIGXFSZ, previous); }
+    FileSizeLimitAsError(const FileSizeLimitAsError &) = delete;
+    FileSizeLimitAsError &operator=(const FileSizeLimitAsError &) = delete;
+
+private:
+    void (*previous)(int);
+};
+
+// Runs one step of a write; when it fails, says why in the system's words. Qt loses them
+// for a write cut short (a full disk, a file-size limit), saying only "Unknown error", but
+// errno still holds them then.
+template <typename Step> bool succeeds(const QSaveFile &file, QString &reason, Step &&step)
+{
+    errno = 0;
+    if (step())
+        return true;
+    const int error = errno;
+    reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
+    return false;
+}
+
+// Writes the file through QSaveFile: either the whole new content replaces the file, or the
+// file stays as it was and no part of the new one is left behind. The content is made in
+// memory and written at once, so a write cut short shows in the count written; and it is
+// flushed before the commit, which would otherwise keep a truncated file.
+bool writeFile(QWidget *parent, const QString &path, const QByteArray &content)
+{
+    const FileSizeLimitAsError limitAsError;
+    QSaveFile file(path);
+    QString reason;
+    const bool written = succeeds(file, reason, [&file] { return file.open(QIODevice::WriteOnly); })
+        && succeeds(file, reason, [&file, &content] { return file.write(content) == content.size(); })
+        && succeeds(file, reason, [&file] { return file.flush() && file.error() == QFileDevice::NoError; })
+        && succeeds(file, reason, [&file] { return file.commit(); });
+    if (!written) {
+        file.cancelWriting();
+        reportFailure(parent, path, reason);
+    }
+    return written;
+}
+
+// A save dialog in the home folder that suggests the name `name` in the first of `filters`;
+// the path chosen and the filter with it, or an empty path.
+std::pair<QString, QString> askForFile(QWidget *parent, const QString &title, const QString &name,
+                                       const QStringList &filters)
+{
+    QFileDialog dialog(parent, title, QDir::homePath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QFileInfo(name).suffix());
+    dialog.selectFile(name);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        dialog.setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+}
+
+// What the picture shows, on the window's background.
+Drawing drawingOf(const ChainPicture &picture)
+{
+    return [&picture](QPainter &painter) {
+        painter.fillRect(picture.rect(), picture.palette().color(QPalette::Window));
+        picture.draw(painter);
+    };
+}
+
+// The module, or nullptr after telling the user what cannot be done and why.
+const SvgPrintModule *moduleFor(QWidget *parent, const QString &what)
+{
+    QString reason;
+    const SvgPrintModule *module = svgPrintModule(reason);
+    if (!module)
+        reportException(parent, QStringLiteral("%1 ist nicht möglich: %2").arg(what, reason).toStdString());
+    return module;
+}
+
+bool printed(QWidget *parent, const QString &failedTarget)
+{
+    if (failedTarget.isEmpty())
+        return true;
+    reportException(parent, QStringLiteral("Der Druck auf „%1“ ist nicht möglich").arg(failedTarget).toStdString());
+    return false;
+}
+
+const QString documentName = QStringLiteral("Wimpelkette");
+
+} // namespace
+
+void saveChainImage(QWidget *parent, const ChainPicture &picture)
+{
+    const auto [path, filter] =
+        askForFile(parent, QStringLiteral("Bild speichern"), QStringLiteral("Wimpelkette.png"), {pngFilter, svgFilter});
+    if (path.isEmpty())
+        return;
+    // The name's ending decides; a name without a known one takes the chosen filter's.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool svg = suffix == QLatin1StringView("svg") || (suffix != QLatin1StringView("png") && filter == svgFilter);
+    writeChainImage(parent, picture, path, svg ? ImageFormat::Svg : ImageFormat::Png);
+}
+
+void saveChainText(QWidget *parent, const TStringGrid &solutionTable)
+{
+    const QString path =
+        askForFile(parent, QStringLiteral("Als Text speichern"), QStringLiteral("Wimpelkette.txt"), {textFilter}).first;
+    if (!path.isEmpty())
+        writeChainText(parent, solutionTable, path);
+}
+
+void printChain(QWidget *parent, const ChainPicture &picture)
+{
+    if (const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken")))
+        printed(parent, module->print(parent, picture.size(), documentName, drawingOf(picture)));
+}
+
+bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format)
+{
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    if (format == ImageFormat::Png) {
+        QImage image(picture.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        // 192 dots per inch: printed, the picture keeps its size on screen.
+        image.setDotsPerMeterX(7559);
+        image.setDotsPerMeterY(7559);
+        QPainter painter(&image);
+        drawingOf(picture)(painter);
+        painter.end();
+        image.save(&content, "PNG");
+    } else {
+        const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Speichern als SVG"));
+        if (!module)
+            return false;
+        if (!module->writeSvg(content, picture.size(), picture.accessibleName(), drawingOf(picture))) {
+            reportFailure(parent, path, QStringLiteral("das SVG ließ sich nicht zeichnen"));
+            return false;
+        }
+    }
+    return writeFile(parent, path, content.data());
+}
+
+bool writeChainText(QWidget *parent, const TStringGrid &solutionTable, const QString &path)
+{
+    const QString text = copiedText(solutionTable.copiedRows(TStringGrid::CopiedColumns::All)) + u'\n';
+    return writeFile(parent, path, text.toUtf8());
+}
+
+bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path)
+{
+    const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken"));
+    return module && printed(parent, module->printToPdf(path, picture.size(), documentName, drawingOf(picture)));
+}
+
+} // namespace wimpel

@@ -1,0 +1,41 @@
+// What saving an SVG and printing need of Qt SVG and Qt Print Support, in a module of its
+// own that the program loads at the first use, so that neither library costs start-up.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
+class QPainter;
+class QWidget;
+
+namespace wimpel {
+
+// Draws a picture of some size with its top-left corner at the painter's origin.
+using Drawing = std::function<void(QPainter &)>;
+
+struct SvgPrintModule {
+    // An SVG of the drawing into device, with size as its view box and its size on screen.
+    bool (*writeSvg)(QIODevice &device, const QSize &size, const QString &title, const Drawing &draw);
+    // Offers the print dialog, printing to PDF included, and prints the drawing scaled onto
+    // one landscape page. Returns the printer or file on which printing could not begin, and
+    // nothing when it printed or the user cancelled.
+    QString (*print)(QWidget *parent, const QSize &size, const QString &title, const Drawing &draw);
+    // The same page into the PDF file at path, without a dialog.
+    QString (*printToPdf)(const QString &path, const QSize &size, const QString &title, const Drawing &draw);
+};
+
+// The module, loaded at the first call from where the installation puts it beside the
+// program; nullptr, with the loader's reason, when it cannot be loaded.
+const SvgPrintModule *svgPrintModule(QString &reason);
+
+// Where the module is for a program that does not stand in the installation's place, as
+// the tests do; before the first call of svgPrintModule().
+void setSvgPrintModuleFile(const QString &path);
+
+} // namespace wimpel
+
+// The module's one entry point.
+extern "C" const wimpel::SvgPrintModule *wimpelSvgPrintModule();

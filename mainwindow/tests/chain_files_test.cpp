@@ -1,0 +1,417 @@
+// The chain kept in files and on paper: PNG, SVG and text files as written and read back,
+// writes that fail and leave nothing, the question before a file is replaced, the dialogs
+// starting in the home folder, a PDF of one landscape page, and the keys that open them.
+#include "mainwindow/chain_files.h"
+#include "mainwindow/svg_print_module.h"
+#include "testing/answer_box.h"
+#include "testing/grid_harness.h"
+#include "testing/modal_steps.h"
+#include "testing/shown_form.h"
+#include "widgets/chain_picture.h"
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace wimpel;
+
+Q_DECLARE_METATYPE(wimpel::ImageFormat)
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeContent(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// The picture as the window paints it, at the given scale, on the window's background.
+QImage paintedAt(ChainPicture &picture, int scale)
+{
+    QImage image(picture.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    picture.render(&image);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels whose channels differ by more than a tenth: renderers differ in
+// antialiasing at the edges, not in what they fill.
+double differingShare(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 1;
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            const int most =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            differing += most > 25 ? 1 : 0;
+        }
+    return double(differing) / (double(left.width()) * left.height());
+}
+
+// Runs a command line tool; its standard output, or a test failure when it fails.
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning().noquote() << program << "failed:" << process.errorString() << process.readAllStandardError();
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// While it lives, no file of the process may grow beyond `bytes`.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limit = previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit previous{};
+};
+
+enum class Kept { Png, Svg, Text };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kept)
+
+class ChainFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pngIsTheWindowsPictureAtTwiceTheSize();
+    void svgIsValidAndRendersAlikeInQtAndLibrsvg();
+    void textFileHoldsTheTwoRows();
+    void failedWriteLeavesNothing_data();
+    void failedWriteLeavesNothing();
+    void existingFileIsReplacedOnlyWhenAllowed_data();
+    void existingFileIsReplacedOnlyWhenAllowed();
+    void dialogsStartInTheHomeFolder_data();
+    void dialogsStartInTheHomeFolder();
+    void printsOneLandscapePage();
+    void printThroughTheDialog();
+    void failedPrintIsReported();
+    void keysOpenTheDialogs_data();
+    void keysOpenTheDialogs();
+
+private:
+    QString inFolder(const QString &name) const { return folder->filePath(name); }
+    void solveSmallStock();
+
+    QTemporaryDir home;
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<TForm1> form;
+};
+
+void ChainFilesTest::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    setSvgPrintModuleFile(WIMPEL_SVG_PRINT_MODULE);
+}
+
+void ChainFilesTest::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    QVERIFY(showNewForm(form));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+}
+
+void ChainFilesTest::cleanup()
+{
+    form.reset();
+    folder.reset();
+}
+
+// Six pennants: 1 2 1 2 1 3.
+void ChainFilesTest::solveSmallStock()
+{
+    for (int col = 0; col < 10; ++col)
+        form->SG_Wimpelsorten->setCell(col, 1, col < 3 ? std::to_string(3 - col) : std::string());
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(form->picture->chain(), QList<int>({1, 2, 1, 2, 1, 3}));
+}
+
+void ChainFilesTest::pngIsTheWindowsPictureAtTwiceTheSize()
+{
+    const QString path = inFolder("chain.png");
+    QVERIFY(writeChainImage(form.get(), *form->picture, path, ImageFormat::Png));
+    QImage saved(path);
+    QCOMPARE(saved.size(), form->picture->size() * 2);
+    QCOMPARE(saved.dotsPerMeterX(), 7559); // 192 dots per inch
+    QImage painted = paintedAt(*form->picture, 2);
+    painted.setDevicePixelRatio(1);
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), painted);
+}
+
+void ChainFilesTest::svgIsValidAndRendersAlikeInQtAndLibrsvg()
+{
+    solveSmallStock(); // with numbers, which the renderers must place alike too
+    const QString path = inFolder("chain.svg");
+    QVERIFY(writeChainImage(form.get(), *form->picture, path, ImageFormat::Svg));
+    QCOMPARE(QProcess::execute("xmllint", {"--noout", path}), 0);
+
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBox(), form->picture->rect());
+    QImage byQt(form->picture->size(), QImage::Format_RGB32);
+    byQt.fill(Qt::white);
+    QPainter painter(&byQt);
+    renderer.render(&painter);
+    painter.end();
+    QVERIFY2(differingShare(byQt, paintedAt(*form->picture, 1)) < 0.01, "Qt's rendering is not the picture");
+
+    const QString byLibrsvgPath = inFolder("librsvg.png");
+    const QSize size = form->picture->size();
+    run("rsvg-convert",
+        {"--background-color=white", "-w", QString::number(size.width()), "-h", QString::number(size.height()), "-o",
+         byLibrsvgPath, path});
+    const QImage byLibrsvg(byLibrsvgPath);
+    QVERIFY2(!byLibrsvg.isNull(), "rsvg-convert (librsvg2-bin) gave no image");
+    const double share = differingShare(byQt, byLibrsvg);
+    QVERIFY2(share < 0.01, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
+}
+
+void ChainFilesTest::textFileHoldsTheTwoRows()
+{
+    solveSmallStock();
+    const QString path = inFolder("chain.txt");
+    QVERIFY(writeChainText(form.get(), *form->SG_Loesung, path));
+    QCOMPARE(contentOf(path), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
+}
+
+void ChainFilesTest::failedWriteLeavesNothing_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Kept>("kept");
+    QTest::addColumn<QString>("reason"); // the system's words for it
+
+    QTest::newRow("through a regular file, PNG") << "through a file" << Kept::Png << "Not a directory";
+    QTest::newRow("folder gone, SVG") << "folder gone" << Kept::Svg << "No such file or directory";
+    QTest::newRow("disk full, PNG") << "disk full" << Kept::Png << "File too large";
+    QTest::newRow("disk full, SVG") << "disk full" << Kept::Svg << "File too large";
+    QTest::newRow("disk full, text") << "disk full" << Kept::Text << "File too large";
+    QTest::newRow("no permission, text") << "no permission" << Kept::Text << "Permission denied";
+}
+
+// The write fails, the user is told where and why, the window runs on, and neither the file
+// nor any part of it is left in the folder.
+void ChainFilesTest::failedWriteLeavesNothing()
+{
+    QFETCH(QString, where);
+    QFETCH(Kept, kept);
+    QFETCH(QString, reason);
+
+    QString path = inFolder("chain.out");
+    if (where == "through a file") {
+        writeContent(inFolder("file"), "a file, no folder");
+        path = inFolder("file/chain.out");
+    } else if (where == "folder gone") {
+        QVERIFY(QDir(folder->path()).mkdir("gone"));
+        path = inFolder("gone/chain.out");
+        QVERIFY(QDir(folder->path()).rmdir("gone"));
+    } else if (where == "no permission") {
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder");
+        QVERIFY(QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QStringList before = QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+
+    bool written = true;
+    const SeenBox box = answerBox([&] {
+        const std::unique_ptr<FileSizeLimit> limit(where == "disk full" ? new FileSizeLimit(64) : nullptr);
+        if (kept == Kept::Text)
+            written = writeChainText(form.get(), *form->SG_Loesung, path);
+        else
+            written = writeChainImage(form.get(), *form->picture, path,
+                                      kept == Kept::Png ? ImageFormat::Png : ImageFormat::Svg);
+    });
+    QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!written);
+    QVERIFY(box.shown);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY2(box.text.contains(path) && box.text.contains(reason), qPrintable(box.text));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    QVERIFY(form->isVisible());
+}
+
+void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("refused") << QMessageBox::No;
+    QTest::newRow("allowed") << QMessageBox::Yes;
+}
+
+void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+
+    const QString path = home.filePath("existing.png");
+    writeContent(path, "kept");
+    bool asked = false;
+    const int taken = answerDialogs([this] { saveChainImage(form.get(), *form->picture); },
+                                    {onDialog<QFileDialog>([](QFileDialog *dialog) {
+                                         // Typed, as selectFile() leaves a focused name field alone.
+                                         dialog->findChild<QLineEdit *>("fileNameEdit")->setText("existing.png");
+                                         static_cast<QDialog *>(dialog)->accept(); // asks first
+                                     }),
+                                     onDialog<QMessageBox>([&asked, answer](QMessageBox *box) {
+                                         asked = box->text().contains("existing.png");
+                                         box->button(answer)->click();
+                                     }),
+                                     onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); })});
+    QVERIFY(asked);
+    if (answer == QMessageBox::No) {
+        QCOMPARE(taken, 3);
+        QCOMPARE(contentOf(path), QByteArray("kept"));
+    } else {
+        QCOMPARE(taken, 2);
+        QCOMPARE(QImage(path).size(), form->picture->size() * 2);
+    }
+    QFile::remove(path);
+}
+
+void ChainFilesTest::dialogsStartInTheHomeFolder_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("Bild speichern") << true;
+    QTest::newRow("Als Text speichern") << false;
+}
+
+// A dialog left in another folder leaves no trace: the next one starts at home again.
+void ChainFilesTest::dialogsStartInTheHomeFolder()
+{
+    QFETCH(bool, image);
+
+    QStringList started;
+    const auto save = [&] {
+        if (image)
+            saveChainImage(form.get(), *form->picture);
+        else
+            saveChainText(form.get(), *form->SG_Loesung);
+    };
+    const ModalStep elsewhere = onDialog<QFileDialog>([&](QFileDialog *dialog) {
+        started << dialog->directory().absolutePath();
+        dialog->setDirectory(folder->path());
+        dialog->reject();
+    });
+    QCOMPARE(answerDialogs(save, {elsewhere}), 1);
+    QCOMPARE(answerDialogs(save, {elsewhere}), 1);
+    QCOMPARE(started, QStringList({QDir(home.path()).absolutePath(), QDir(home.path()).absolutePath()}));
+}
+
+void ChainFilesTest::printsOneLandscapePage()
+{
+    const QString path = inFolder("chain.pdf");
+    QVERIFY(printChainToPdf(form.get(), *form->picture, path));
+    const QString info = QString::fromUtf8(run("pdfinfo", {path}));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
+    QVERIFY(size.hasMatch());
+    QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+}
+
+// Without a printer, the dialog prints to a PDF file in the home folder, in landscape.
+void ChainFilesTest::printThroughTheDialog()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed: this test would print on it");
+    const QString path = home.filePath("Wimpelkette.pdf");
+    bool landscape = false;
+    const int taken = answerDialogs(
+        [this] { printChain(form.get(), *form->picture); }, {onDialog<QPrintDialog>([&landscape](QPrintDialog *dialog) {
+            landscape = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+            dialog->accept();
+        })});
+    QCOMPARE(taken, 1);
+    QVERIFY(landscape);
+    QVERIFY2(QString::fromUtf8(run("pdfinfo", {path})).contains(QRegularExpression("Pages:\\s+1\\n")),
+             qPrintable(path));
+    QFile::remove(path);
+}
+
+void ChainFilesTest::failedPrintIsReported()
+{
+    const QString path = inFolder("gone/chain.pdf");
+    bool printed = true;
+    const SeenBox box = answerBox([&] { printed = printChainToPdf(form.get(), *form->picture, path); });
+    QVERIFY(!printed);
+    QVERIFY2(box.shown && box.text.contains(path), qPrintable(box.text));
+    QVERIFY(!QFile::exists(path));
+}
+
+void ChainFilesTest::keysOpenTheDialogs_data()
+{
+    QTest::addColumn<QString>("focus"); // "editor": the stock table's open cell editor
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("Ctrl+S in the stock table") << "SG_Wimpelsorten" << int(Qt::Key_S) << true;
+    QTest::newRow("Ctrl+S in the count field") << "SpE_Anzahl" << int(Qt::Key_S) << true;
+    QTest::newRow("Ctrl+S on Zufall") << "Button2" << int(Qt::Key_S) << true;
+    QTest::newRow("Ctrl+S in a cell editor") << "editor" << int(Qt::Key_S) << false;
+    QTest::newRow("Ctrl+P in the solution table") << "SG_Loesung" << int(Qt::Key_P) << true;
+    QTest::newRow("Ctrl+P in a cell editor") << "editor" << int(Qt::Key_P) << false;
+}
+
+void ChainFilesTest::keysOpenTheDialogs()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+
+    QVERIFY(focusOn(*form, focus));
+    QString opened;
+    const auto close = [&opened](QWidget *dialog) {
+        opened = dialog->metaObject()->className();
+        QTimer::singleShot(0, dialog, &QWidget::close);
+    };
+    answerDialogs([key] { press(Qt::Key(key), Qt::ControlModifier); }, {{[](QWidget *) { return true; }, close}});
+    QCOMPARE(opened, opens ? (key == Qt::Key_S ? "QFileDialog" : "QPrintDialog") : "");
+}
+
+QTEST_MAIN(ChainFilesTest)
+#include "chain_files_test.moc"

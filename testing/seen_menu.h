@@ -1,0 +1,56 @@
+// Opens a context menu as the mouse's right button or the menu key does and records its entries, then
+// closes it, so a test sees what the user would be offered.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+// One entry as the menu shows it: its text and key, greyed out or not; a separator is "-".
+struct SeenEntry {
+    QString text;
+    QKeySequence key;
+    bool enabled = true;
+    bool operator==(const SeenEntry &) const = default;
+};
+
+inline QDebug operator<<(QDebug debug, const SeenEntry &entry)
+{
+    return debug << entry.text << entry.key << entry.enabled;
+}
+
+// The entries of the menu that a right click at place in widget opens (for a table: in its
+// viewport), or the menu key in the focused widget; the chosen entry, if any, is triggered
+// once the menu has closed.
+inline QList<SeenEntry> seenMenu(QWidget *widget, QPoint place, const QString &chosen = {},
+                                 QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
+{
+    QList<SeenEntry> seen;
+    QPointer<QAction> toTrigger;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator()) {
+                seen.append({QStringLiteral("-"), {}, true});
+                continue;
+            }
+            seen.append({action->text(), action->shortcut(), action->isEnabled()});
+            if (action->text() == chosen)
+                toTrigger = action;
+        }
+        menu->close();
+    });
+    poll.start(10);
+    QContextMenuEvent event(reason, place, widget->mapToGlobal(place));
+    QApplication::sendEvent(widget, &event);
+    if (toTrigger)
+        toTrigger->trigger();
+    return seen;
+}

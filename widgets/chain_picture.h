@@ -1,0 +1,57 @@
+// A picture of a chain of pennants as bunting: each pennant a triangle in its kind's tint,
+// with its kind's number while the chain is short enough to read them.
+#pragma once
+
+#include "widgets/pennant_layout.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace wimpel {
+
+class ChainPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChainPicture(QWidget *parent = nullptr);
+
+    // Kind numbers in chain order; showing a chain ends the faded look.
+    void setChain(const QList<int> &kinds);
+    const QList<int> &chain() const;
+    // The chain shown is no longer the answer to the stock: faded, under "letzte Kette".
+    void setFaded(bool faded);
+    bool isFaded() const;
+    // The pennant marked as current, or -1 for none.
+    void setCurrentPennant(int index);
+    int currentPennant() const;
+
+    // The layout at the picture's present size.
+    const PennantLayout &layout() const;
+    int pennantAt(const QPointF &place) const;
+
+    // Draws the picture as it shows on screen into a painter whose device is size() large,
+    // so files and pages show what the window does.
+    void draw(QPainter &painter) const;
+
+signals:
+    void pennantClicked(int index);
+    void chainChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void relayout();
+    void nameForScreenReaders();
+    QFont numberFont() const;
+
+    QList<int> kinds;
+    bool faded = false;
+    int current = -1;
+    PennantLayout pennants;
+};
+
+} // namespace wimpel

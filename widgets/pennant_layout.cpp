@@ -1,0 +1,82 @@
+// The bunting's layout: the pennant size that fits, then the rows.
+#include "widgets/pennant_layout.h"
+
+#include <algorithm>
+
+namespace wimpel {
+
+namespace {
+
+// In units of a pennant's width.
+constexpr double pennantHeight = 1.2;
+constexpr double columnGap = 0.15;   // between two pennants of a row
+constexpr double rowGap = 0.3;       // below a row's tips, before the next cord
+constexpr double cordOverhang = 0.1; // the cord runs on a little past the row's last pennant
+constexpr double largestWidth = 40;  // in pixels: a short chain stays a chain, not a poster
+// The number's centre lies this far down the triangle, where it is still wide.
+constexpr double numberHeight = 0.32;
+
+struct Grid {
+    int columns = 0;
+    int rows = 0;
+    double width = 0; // of one pennant
+};
+
+// The largest pennant width for which `columns` per row fit the area.
+Grid gridOf(int count, int columns, const QSizeF &area)
+{
+    const int rows = (count + columns - 1) / columns;
+    const double byWidth = area.width() / (columns * (1 + columnGap) - columnGap + cordOverhang);
+    const double byHeight = area.height() / (rows * (pennantHeight + rowGap) - rowGap);
+    return {columns, rows, std::min({byWidth, byHeight, largestWidth})};
+}
+
+// The widest pennants; of those, the fewest rows; of those, the fullest rows.
+Grid bestGrid(int count, const QSizeF &area)
+{
+    Grid best = gridOf(count, 1, area);
+    for (int columns = 2; columns <= count; ++columns) {
+        const Grid grid = gridOf(count, columns, area);
+        const bool wider = grid.width > best.width;
+        const bool asWide = grid.width == best.width;
+        if (wider || (asWide && grid.rows <= best.rows))
+            best = grid;
+    }
+    return best;
+}
+
+} // namespace
+
+PennantLayout layOutPennants(int count, const QSizeF &area, const QSizeF &numberSize)
+{
+    PennantLayout layout;
+    if (count <= 0 || area.isEmpty())
+        return layout;
+    const Grid grid = bestGrid(count, area);
+    const double width = grid.width;
+    const double height = width * pennantHeight;
+    layout.pennants.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        const int row = index / grid.columns;
+        const int column = index % grid.columns;
+        layout.pennants.append(
+            QRectF(column * width * (1 + columnGap), row * width * (pennantHeight + rowGap), width, height));
+    }
+    for (int row = 0; row < grid.rows; ++row) {
+        const QRectF &last = layout.pennants[std::min(count, (row + 1) * grid.columns) - 1];
+        layout.cords.append(QLineF(0, last.top(), last.right() + width * cordOverhang, last.top()));
+    }
+    // The triangle narrows downwards: the number must fit across at its lower edge.
+    const QRectF number = numberPlace(layout.pennants.front(), numberSize);
+    const double widthThere = width * (1 - number.bottom() / height);
+    layout.numbered = count <= longestNumberedChain && number.width() <= widthThere;
+    return layout;
+}
+
+QRectF numberPlace(const QRectF &pennant, const QSizeF &numberSize)
+{
+    const QPointF centre(pennant.center().x(), pennant.top() + pennant.height() * numberHeight);
+    return QRectF(centre - QPointF(numberSize.width() / 2, numberSize.height() / 2), numberSize);
+}
+
+} // namespace wimpel

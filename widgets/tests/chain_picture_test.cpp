@@ -1,0 +1,265 @@
+// The chain picture: where its pennants hang for chains of every length up to 500, that
+// each shows in its kind's tint and in chain order, with numbers exactly up to 100, the
+// faded last chain, the current pennant and a click on a pennant.
+#include "widgets/chain_picture.h"
+#include "widgets/kind_tint.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace wimpel;
+
+namespace {
+
+// The picture's size in the window at its stored size.
+const QSizeF storedArea(654, 296);
+
+// A chain of the given length with the kinds 1 to 10 in turn.
+QList<int> chainOf(int length)
+{
+    QList<int> kinds;
+    for (int i = 0; i < length; ++i)
+        kinds << i % 10 + 1;
+    return kinds;
+}
+
+QSizeF numberSizeIn(const QFont &font)
+{
+    return QFontMetricsF(font).size(Qt::TextSingleLine, QStringLiteral("10"));
+}
+
+// A point of the pennant's triangle that no number and no outline covers.
+QPoint fillPoint(const QRectF &pennant)
+{
+    return QPointF(pennant.center().x(), pennant.top() + pennant.height() * 0.62).toPoint();
+}
+
+QImage drawn(const ChainPicture &picture)
+{
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture.draw(painter);
+    return image;
+}
+
+// Pixels darker than every tint, cord and outline: text.
+int darkPixels(const QImage &image, QRect area)
+{
+    area &= image.rect();
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+    return dark;
+}
+
+} // namespace
+
+class ChainPictureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+    void tooSmallAnArea_data();
+    void tooSmallAnArea();
+    void drawsTintsInOrderAndNumbers_data();
+    void drawsTintsInOrderAndNumbers();
+    void fadedLastChain();
+    void marksTheCurrentPennant();
+    void clickNamesThePennant();
+
+private:
+    QFont windowFont() const
+    {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        return font;
+    }
+};
+
+void ChainPictureTest::layout_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("width"); // of each pennant
+    QTest::addColumn<bool>("numbered");
+
+    // Short chains keep the pennants' largest size; longer ones shrink to fit.
+    QTest::newRow("1") << 1 << 1 << 1 << 40.0 << true;
+    QTest::newRow("2") << 2 << 2 << 1 << 40.0 << true;
+    QTest::newRow("25") << 25 << 14 << 2 << 40.0 << true;
+    QTest::newRow("100") << 100 << 17 << 6 << 33.54 << true;
+    QTest::newRow("101") << 101 << 17 << 6 << 33.54 << false;
+    QTest::newRow("500") << 500 << 39 << 13 << 14.60 << false;
+}
+
+void ChainPictureTest::layout()
+{
+    QFETCH(int, length);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    QFETCH(double, width);
+    QFETCH(bool, numbered);
+
+    const PennantLayout layout = layOutPennants(length, storedArea, numberSizeIn(windowFont()));
+    QCOMPARE(layout.pennants.size(), length);
+    QCOMPARE(layout.numbered, numbered);
+    QCOMPARE(layout.cords.size(), rows);
+
+    const QRectF area(QPointF(0, 0), storedArea);
+    for (qsizetype i = 0; i < length; ++i) {
+        const QRectF &pennant = layout.pennants[i];
+        QVERIFY2(area.contains(pennant), qPrintable(QString::number(i)));
+        QVERIFY(qAbs(pennant.width() - width) < 0.01);
+        // Row by row, left to right: the next pennant stands right of this one, or first
+        // in the row below it.
+        const int row = static_cast<int>(i) / columns;
+        const int column = static_cast<int>(i) % columns;
+        QCOMPARE(qFuzzyIsNull(pennant.left()), column == 0);
+        QCOMPARE(pennant.top(), layout.cords[row].y1());
+        if (i + 1 < length) {
+            const QRectF &next = layout.pennants[i + 1];
+            if (column + 1 < columns)
+                QVERIFY(next.top() == pennant.top() && next.left() > pennant.right());
+            else
+                QVERIFY(next.top() > pennant.bottom() && qFuzzyIsNull(next.left()));
+        }
+        for (qsizetype j = i + 1; j < length; ++j)
+            QVERIFY2(!pennant.intersects(layout.pennants[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+    }
+    // Each cord runs from the left edge past its row's last pennant, inside the area.
+    for (int row = 0; row < rows; ++row) {
+        const QLineF &cord = layout.cords[row];
+        const QRectF &last = layout.pennants[std::min(length, (row + 1) * columns) - 1];
+        QCOMPARE(cord.x1(), 0.0);
+        QVERIFY(cord.x2() > last.right() && cord.x2() <= storedArea.width());
+    }
+}
+
+void ChainPictureTest::tooSmallAnArea_data()
+{
+    QTest::addColumn<QSizeF>("area");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("numbered");
+
+    QTest::newRow("a low window, 100") << QSizeF(654, 40) << 100 << false;
+    QTest::newRow("a low window, 20") << QSizeF(654, 40) << 20 << true;
+    QTest::newRow("a sliver, 500") << QSizeF(654, 3) << 500 << false;
+    QTest::newRow("no room") << QSizeF(654, 0) << 10 << false;
+}
+
+// A client area shrunk below the stored size shrinks the picture; what fits still holds
+// every pennant, and the numbers go where they would not fit.
+void ChainPictureTest::tooSmallAnArea()
+{
+    QFETCH(QSizeF, area);
+    QFETCH(int, length);
+    QFETCH(bool, numbered);
+
+    const PennantLayout layout = layOutPennants(length, area, numberSizeIn(windowFont()));
+    QCOMPARE(layout.numbered, numbered);
+    QCOMPARE(layout.pennants.size(), area.isEmpty() ? 0 : length);
+    for (const QRectF &pennant : layout.pennants)
+        QVERIFY(QRectF(QPointF(0, 0), area).contains(pennant));
+}
+
+void ChainPictureTest::drawsTintsInOrderAndNumbers_data()
+{
+    QTest::addColumn<int>("length");
+    for (const int length : {1, 25, 100, 101, 500})
+        QTest::newRow(qPrintable(QString::number(length))) << length;
+}
+
+void ChainPictureTest::drawsTintsInOrderAndNumbers()
+{
+    QFETCH(int, length);
+
+    ChainPicture picture;
+    picture.setFont(windowFont());
+    picture.resize(storedArea.toSize());
+    const QList<int> kinds = chainOf(length);
+    picture.setChain(kinds);
+    const QImage image = drawn(picture);
+
+    const PennantLayout &layout = picture.layout();
+    QCOMPARE(layout.pennants.size(), length);
+    for (int i = 0; i < length; ++i) {
+        const QRectF &pennant = layout.pennants[i];
+        QCOMPARE(image.pixelColor(fillPoint(pennant)), kindTint(kinds[i]).value());
+        const QRect number = numberPlace(pennant, numberSizeIn(windowFont())).toAlignedRect();
+        const int dark = darkPixels(image, number);
+        QVERIFY2(length <= longestNumberedChain ? dark > 5 : dark == 0,
+                 qPrintable(QStringLiteral("pennant %1: %2 dark pixels").arg(i).arg(dark)));
+    }
+}
+
+void ChainPictureTest::fadedLastChain()
+{
+    ChainPicture picture;
+    picture.setFont(windowFont());
+    picture.resize(storedArea.toSize());
+    picture.setChain(chainOf(30));
+    QCOMPARE(picture.accessibleName(), QStringLiteral("Wimpelkette, 30 Wimpel"));
+
+    picture.setFaded(true);
+    QVERIFY(picture.isFaded());
+    QCOMPARE(picture.accessibleName(), QStringLiteral("Wimpelkette, 30 Wimpel, letzte Kette"));
+    const QImage image = drawn(picture);
+    const QRectF &second = picture.layout().pennants[1];
+    const QColor faded = image.pixelColor(fillPoint(second));
+    const QColor tint = kindTint(2).value();
+    QVERIFY2(faded != tint && faded.lightness() > tint.lightness() + 40, qPrintable(faded.name()));
+    // The caption stands in the middle, in the window's text colour.
+    const QRect middle(picture.width() / 2 - 30, picture.height() / 2 - 6, 60, 12);
+    QVERIFY(darkPixels(image, middle) > 20);
+
+    // A new chain is the answer again.
+    picture.setChain(chainOf(3));
+    QVERIFY(!picture.isFaded());
+    picture.setChain({});
+    QCOMPARE(picture.accessibleName(), QStringLiteral("Wimpelkette, leer"));
+}
+
+void ChainPictureTest::marksTheCurrentPennant()
+{
+    ChainPicture picture;
+    picture.resize(storedArea.toSize());
+    picture.setChain(chainOf(12));
+    const QImage unmarked = drawn(picture);
+    picture.setCurrentPennant(4);
+    const QImage marked = drawn(picture);
+
+    // Only the marked pennant's rectangle changes.
+    const QRect inside = picture.layout().pennants[4].toAlignedRect();
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (!inside.contains(x, y) && marked.pixel(x, y) != unmarked.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
+    QVERIFY(marked.copy(inside) != unmarked.copy(inside));
+}
+
+void ChainPictureTest::clickNamesThePennant()
+{
+    ChainPicture picture;
+    picture.resize(storedArea.toSize());
+    picture.setChain(chainOf(30));
+    QSignalSpy clicked(&picture, &ChainPicture::pennantClicked);
+
+    const QRectF pennant = picture.layout().pennants[17];
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, fillPoint(pennant));
+    // Between two pennants and with the right button: no pennant.
+    QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier,
+                      QPointF(pennant.right() + 2, pennant.center().y()).toPoint());
+    QTest::mouseClick(&picture, Qt::RightButton, Qt::NoModifier, fillPoint(pennant));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toInt(), 17);
+}
+
+QTEST_MAIN(ChainPictureTest)
+#include "chain_picture_test.moc"
