@@ -8,6 +8,7 @@
 #include "errorreport/error_report.h"
 #include "mainwindow/chain_actions.h"
 #include "mainwindow/chain_band.h"
+#include "mainwindow/screen_fit.h"
 #include "mainwindow/stock_history.h"
 #include "mainwindow/table_shapes.h"
 #include "mainwindow/window_actions.h"
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 namespace wimpel {
@@ -65,9 +67,11 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     setFont(windowFont());
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
-    // Before showing, the frame is unknown: place the client area, fit the frame later.
-    move(outerGeometry.topLeft());
-    resize(outerGeometry.size());
+    // Before showing, the frame is unknown: place the client area, fit the frame later. On a
+    // screen too small for the window, the window fits the screen and scrolls its controls.
+    outer = fittedToScreen(outerGeometry, screen()->availableGeometry());
+    move(outer.topLeft());
+    resize(outer.size());
     // The client area first joins the window, so every control takes the window's font.
     setWidget(clientArea);
 
@@ -145,8 +149,7 @@ void TForm1::fitFrameIntoOuterSize()
 {
     const QMargins frame = windowHandle()->frameMargins();
     if (!frame.isNull())
-        resize(outerGeometry.width() - frame.left() - frame.right(),
-               outerGeometry.height() - frame.top() - frame.bottom());
+        resize(outer.width() - frame.left() - frame.right(), outer.height() - frame.top() - frame.bottom());
 }
 
 void TForm1::placeChainBand()

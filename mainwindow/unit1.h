@@ -64,6 +64,7 @@ private:
     void tellRandomStock();
 
     QWidget *clientArea;
+    QRect outer;             // the fixed outer geometry, fitted to the screen
     StockModel model;        // holds Anzahl and Bestand for the window's life
     KindSequence shownFolge; // the chain that ZeigeLoesung last wrote
     RandomGenerator generator;

@@ -92,6 +92,22 @@ start_program_window() {
     fi
 }
 
+# Starts a clipboard owner, the command after $1, with its output into file $1, and waits
+# up to ten seconds for the line "owned" by which it says it holds the clipboard; stops it
+# when the calling script exits, and fails when it never says so.
+start_clipboard_owner() {
+    local output=$1 attempt
+    shift
+    "$@" >"$output" &
+    OWNER_PID=$!
+    on_exit 'stop_processes "$OWNER_PID"'
+    for attempt in $(seq 200); do
+        grep -q owned "$output" && return 0
+        sleep 0.05
+    done
+    fail "the clipboard owner $1 did not take the clipboard"
+}
+
 # Presses "Lösung" in window $1 as a keyboard user does: from the stock table, where the
 # focus stands at start, Ctrl+Tab reaches the count field and Tab the button.
 press_solve() {

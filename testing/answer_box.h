@@ -1,4 +1,4 @@
-// Answers the modal message box that an action opens: records what the box shows, then
+// Answers the modal message boxes that an action opens: records what each box shows, then
 // presses its OK button, so the action can return.
 #pragma once
 
@@ -23,8 +23,8 @@ struct SeenBox {
     QRect screen;   // the available geometry of the box's screen
 };
 
-// Runs the action; when it opens a message box, hands the shown box to look and then
-// presses its OK button (or rejects a box without one), so the action can return.
+// Runs the action; hands each message box that it opens, in turn, to look and then presses
+// its OK button (or rejects a box without one), so the action can return.
 inline void whenBoxShown(const std::function<void()> &action, const std::function<void(QMessageBox &)> &look)
 {
     QTimer poll;
@@ -32,7 +32,6 @@ inline void whenBoxShown(const std::function<void()> &action, const std::functio
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        poll.stop();
         look(*box);
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
@@ -43,10 +42,12 @@ inline void whenBoxShown(const std::function<void()> &action, const std::functio
     action();
 }
 
-inline SeenBox answerBox(const std::function<void()> &action)
+// Every box that the action opens, in the order they came.
+inline QList<SeenBox> answerBoxes(const std::function<void()> &action)
 {
-    SeenBox seen;
-    whenBoxShown(action, [&seen](QMessageBox &box) {
+    QList<SeenBox> boxes;
+    whenBoxShown(action, [&boxes](QMessageBox &box) {
+        SeenBox seen;
         seen.shown = true;
         seen.title = box.windowTitle();
         seen.icon = box.icon();
@@ -59,6 +60,14 @@ inline SeenBox answerBox(const std::function<void()> &action)
         seen.screen = box.screen()->availableGeometry();
         if (QAbstractButton *ok = box.button(QMessageBox::Ok))
             seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        boxes << seen;
     });
-    return seen;
+    return boxes;
+}
+
+// The first box that the action opens; not shown when it opens none.
+inline SeenBox answerBox(const std::function<void()> &action)
+{
+    const QList<SeenBox> boxes = answerBoxes(action);
+    return boxes.isEmpty() ? SeenBox{} : boxes.front();
 }

@@ -1,9 +1,19 @@
 # add_window_test(name source LINK library...): a Qt Test binary of the window layer, run
-# on the offscreen platform.
+# on the offscreen platform with a screen as large as the virtual X display's.
+# offscreen_platform(variable width height): the QT_QPA_PLATFORM value of the offscreen
+# platform with one screen of width by height pixels.
+function(offscreen_platform variable width height)
+    set(file ${CMAKE_BINARY_DIR}/testing/offscreen_${width}x${height}.json)
+    file(WRITE ${file} "{\"screens\": [{\"name\": \"${width}x${height}\", \"x\": 0, \"y\": 0, \"width\": ${width}, "
+                       "\"height\": ${height}, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n")
+    set(${variable} "offscreen:configfile=${file}" PARENT_SCOPE)
+endfunction()
+
 function(add_window_test name source)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINK")
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE ${arg_LINK} test_support Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    offscreen_platform(platform 1280 1024)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 120)
 endfunction()

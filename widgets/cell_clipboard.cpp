@@ -1,5 +1,5 @@
-// Joining cell texts for the clipboard, splitting a pasted text into cells, and what the
-// clipboard may hold.
+// Joining cell texts for the clipboard, splitting a pasted text into cells, what the
+// clipboard may hold, and reading it with one wait at most.
 #include "widgets/cell_clipboard.h"
 
 #include <QClipboard>
@@ -55,6 +55,16 @@ bool clipboardMayHoldText()
         return true;
     const QMimeData *data = clipboard->mimeData();
     return data && !data->text().isEmpty();
+}
+
+QString readClipboardText(QClipboard::Mode mode)
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
+    // The list of formats is the one question that an owner which does not answer leaves
+    // empty; Qt keeps the list once it has it, so the text is asked of an owner that answers.
+    if (!data || data->formats().isEmpty())
+        return {};
+    return data->text();
 }
 
 } // namespace wimpel

@@ -2,6 +2,7 @@
 // the cells of a row separated by tabs, rows by line breaks.
 #pragma once
 
+#include <QClipboard>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,5 +23,10 @@ QStringList pastedTexts(const QString &text, qsizetype limit);
 // that this program owns is looked at, any other one may hold a text. An owner that does
 // not answer would hold up the question for seconds.
 bool clipboardMayHoldText();
+
+// The clipboard's text, or an empty one. An owner that does not answer costs one wait of the
+// platform's clipboard time-out (five seconds on X11), where QClipboard::text() would wait
+// once for each format that it tries.
+QString readClipboardText(QClipboard::Mode mode = QClipboard::Clipboard);
 
 } // namespace wimpel

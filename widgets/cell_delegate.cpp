@@ -1,13 +1,13 @@
 // The cell editor of a string grid.
 #include "widgets/cell_delegate.h"
 
+#include "widgets/cell_editor.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-
-#include <limits>
 
 namespace wimpel {
 
@@ -28,9 +28,7 @@ QLineEdit *CellDelegate::editor() const
 
 QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setFrame(false);
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    auto *edit = new CellEditor(parent);
     // Not textChanged: writing the cell's own text into the editor is no change of it.
     // createEditor is const by its signature; committing changes nothing of the delegate.
     auto *self = const_cast<CellDelegate *>(this);
@@ -60,13 +58,20 @@ bool CellDelegate::eventFilter(QObject *object, QEvent *event)
     // it would go forward. With Ctrl, Tab goes on to the grid, which leaves the table.
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = static_cast<QWidget *>(object);
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && key->modifiers().testFlag(Qt::ControlModifier))
             return false;
         if (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier)) {
-            auto *widget = static_cast<QWidget *>(object);
             emit commitData(widget);
             emit closeEditor(widget, EditPreviousItem);
+            return true;
+        }
+        // The base class commits and closes on Enter through the event queue, after keys
+        // that came in the same burst, which then reach an editor already closed.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            emit commitData(widget);
+            emit closeEditor(widget, SubmitModelCache);
             return true;
         }
     }

@@ -4,7 +4,9 @@
 
 #include "widgets/cell_clipboard.h"
 #include "widgets/cell_delegate.h"
+#include "widgets/cell_editor.h"
 #include "widgets/grid_accessibility_events.h"
+#include "widgets/grid_header.h"
 #include "widgets/string_grid_model.h"
 
 #include <QClipboard>
@@ -24,17 +26,6 @@ constexpr int gridLineWidth = 1;
 constexpr int defaultRowHeight = 24;
 constexpr int defaultColWidth = 64;
 
-// The header row: sections of set widths, a set height. Qt's own measures each section's
-// text in bold to find sizes that nothing here asks for, loading a bold font at start-up
-// only for that; the hidden vertical header is not measured at all.
-class HeaderRow : public QHeaderView {
-public:
-    explicit HeaderRow(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
-
-protected:
-    QSize sectionSizeFromContents(int logicalIndex) const override { return {sectionSize(logicalIndex), height()}; }
-};
-
 // A key that starts editing a cell by typing into it: a character or Backspace. Ctrl or Alt
 // alone make a shortcut; both together are AltGr on some platforms and type a character.
 bool typesIntoCell(const QKeyEvent *event)
@@ -53,7 +44,7 @@ TStringGrid::TStringGrid(QWidget *parent)
     : QTableView(parent), cells(new StringGridModel(this)), delegate(new CellDelegate(this))
 {
     // Set before the model, whose first columns have the headers measured.
-    setHorizontalHeader(new HeaderRow(this));
+    setHorizontalHeader(new GridHeader(this));
     verticalHeader()->hide();
     setModel(cells);
     setItemDelegate(delegate);
@@ -406,7 +397,7 @@ bool TStringGrid::markedCellsHoldText() const
 void TStringGrid::pasteIntoRow()
 {
     const int first = col();
-    const QStringList texts = pastedTexts(QGuiApplication::clipboard()->text(), colCount() - first);
+    const QStringList texts = pastedTexts(readClipboardText(), colCount() - first);
     for (qsizetype i = 0; i < texts.size(); ++i)
         cells->setText(first + static_cast<int>(i), 1, texts[i]);
 }
@@ -430,6 +421,8 @@ void TStringGrid::endTyping()
 
 QLineEdit *TStringGrid::startEditing(EditorStart start)
 {
+    // Before the view changes anything: the editor opens with the cell's whole text.
+    ensureEditorMemory(cellText(col(), 1).size());
     if (!edit(currentIndex(), AllEditTriggers, nullptr))
         return nullptr;
     typing = OpenedCell{col(), cellText(col(), 1)};

@@ -9,9 +9,13 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -29,6 +33,39 @@ QString shownHeader(const TStringGrid &grid, int col)
     return grid.model()->headerData(col, Qt::Horizontal).toString();
 }
 
+// What an input method sends, to whatever has the focus, if that takes input method text.
+bool sendFromInputMethod(QInputMethodEvent &event)
+{
+    QObject *focus = QGuiApplication::focusObject();
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    if (!focus || !QCoreApplication::sendEvent(focus, &query) || !query.value(Qt::ImEnabled).toBool())
+        return false;
+    QCoreApplication::sendEvent(focus, &event);
+    return true;
+}
+
+QList<int> selectedColumns(const TStringGrid &grid)
+{
+    QList<int> columns;
+    for (const QModelIndex &index : grid.selectionModel()->selectedIndexes())
+        columns << index.column();
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+// The bounds of the text's ink in the cell as the grid paints it, in the cell's coordinates.
+QRect inkOfCell(TStringGrid &grid, int col)
+{
+    const QRect cell = grid.visualRect(grid.model()->index(0, col));
+    const QImage image = grid.viewport()->grab(cell).toImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 } // namespace
 
 class StringGridTest : public QObject {
@@ -43,7 +80,12 @@ private slots:
     void stockKeysEdit_data();
     void stockKeysEdit();
     void stockInputMethodEdits();
+    void stockInputMethodComposesIntoClosedCell();
+    void stockCtrlClickMarksOneRange();
+    void stockLongTextStaysOnOneLine();
     void stockEnterClosesEditor();
+    void stockKeysAfterEnterInOneBurst_data();
+    void stockKeysAfterEnterInOneBurst();
     void stockTabWrapsInsideTable_data();
     void stockTabWrapsInsideTable();
     void stockMarksFromWhereTabMoved();
@@ -66,6 +108,7 @@ private slots:
 
     void stockShowsEveryCellWithoutScrollBar();
     void solutionShowsBothRowsAndScrollBar();
+    void solutionFollowsScrollBarThumbWhenLetGo();
 };
 
 void StringGridTest::keepsTextsBeyondColumnCount()
@@ -192,6 +235,58 @@ void StringGridTest::stockInputMethodEdits()
     QCOMPARE(harness->grid->cell(0, 1), "\u00e4");
 }
 
+// Composed text, its pre-edit first, goes into the closed current cell as typed keys do.
+void StringGridTest::stockInputMethodComposesIntoClosedCell()
+{
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    press(Qt::Key_Right);
+
+    QInputMethodEvent preedit(QStringLiteral("a"), {});
+    QVERIFY(sendFromInputMethod(preedit));
+    QVERIFY(grid.cellEditor());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u00e4"));
+    QVERIFY(sendFromInputMethod(commit));
+    QCOMPARE(grid.cell(1, 1), "\u00e4");
+    QCOMPARE(grid.cell(0, 1), "12");
+}
+
+// A range marked with Shift and a Ctrl+click elsewhere leave one range marked, never two.
+void StringGridTest::stockCtrlClickMarksOneRange()
+{
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCentre(grid, 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(grid, 4));
+    QCOMPARE(selectedColumns(grid), (QList<int>{2, 3, 4}));
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(grid, 7));
+    const QList<int> marked = selectedColumns(grid);
+    QVERIFY(marked.contains(7));
+    QCOMPARE(marked.size(), marked.back() - marked.front() + 1);
+    QVERIFY(!grid.cellEditor());
+}
+
+// A text wider than its cell runs on one line to the cell's edge, where it is cut; wrapped,
+// it would break after its first word and end in "…".
+void StringGridTest::stockLongTextStaysOnOneLine()
+{
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    grid.setCell(3, 1, "1111 2222 3333 4444 5555");
+    QVERIFY(showFocused(*harness));
+    settle();
+    const QRect oneLine = inkOfCell(grid, 2); // "12"; the current cell has a frame
+    const QRect ink = inkOfCell(grid, 3);
+    QVERIFY(!oneLine.isEmpty());
+    QCOMPARE(ink.top(), oneLine.top());
+    QCOMPARE(ink.bottom(), oneLine.bottom());
+    QVERIFY2(ink.right() >= grid.colWidth(3) - 4, qPrintable(QString::number(ink.right())));
+}
+
 void StringGridTest::stockEnterClosesEditor()
 {
     auto harness = stockTable();
@@ -209,6 +304,40 @@ void StringGridTest::stockEnterClosesEditor()
     QCOMPARE(QApplication::focusWidget(), &grid);
     QCOMPARE(grid.cell(0, 1), "345");
     QCOMPARE(grid.col(), 0);
+}
+
+void StringGridTest::stockKeysAfterEnterInOneBurst_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("expected"); // the current column after the burst
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false << 4;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << true << 2;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false << 3;
+}
+
+// A digit, Enter and a key after it, delivered before the event loop turns: Enter commits
+// and closes the editor before the next key, which then acts in the grid.
+void StringGridTest::stockKeysAfterEnterInOneBurst()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(int, expected);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    for (int col = 0; col < 3; ++col)
+        press(Qt::Key_Right);
+
+    press(Qt::Key_5, Qt::NoModifier, "5");
+    press(Qt::Key_Return);
+    press(Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    settle();
+    QVERIFY(!grid.cellEditor());
+    QCOMPARE(QApplication::focusWidget(), &grid);
+    QCOMPARE(grid.cell(3, 1), "5");
+    QCOMPARE(grid.col(), expected);
 }
 
 void StringGridTest::stockTabWrapsInsideTable_data()
@@ -568,6 +697,36 @@ void StringGridTest::solutionShowsBothRowsAndScrollBar()
     QVERIFY(grid.rect().contains(bar->geometry()));
     QCOMPARE(grid.colWidth(99), 30);
     QCOMPARE(grid.visualRect(grid.model()->index(0, 1)), QRect(31, 0, 30, 24));
+}
+
+// While its thumb is dragged the table stands still; it moves when the thumb is let go.
+void StringGridTest::solutionFollowsScrollBarThumbWhenLetGo()
+{
+    auto harness = solutionTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    QScrollBar *bar = grid.horizontalScrollBar();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    const QPoint thumb =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar).center();
+    const auto firstShown = [&grid] { return grid.horizontalHeader()->logicalIndexAt(0); };
+    QCOMPARE(firstShown(), 0);
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(bar, thumb + QPoint(100, 0));
+    QVERIFY(bar->sliderPosition() > 0);
+    QCOMPARE(firstShown(), 0);
+
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, thumb + QPoint(100, 0));
+    QCOMPARE(bar->value(), bar->sliderPosition());
+    QVERIFY(firstShown() > 0);
 }
 
 QTEST_MAIN(StringGridTest)

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Pastes a huge text from another program into the open cell editor of the built program,
+# run under an address-space limit on a virtual X display. The paste lands whole, or one
+# box says so and nothing of it lands; either way the program runs on.
+# Usage: out_of_memory.sh LIMIT-MIB TEXT-MIB PROGRAM CLIPBOARD-OWNER
+set -euo pipefail
+limit=$1
+size=$2
+program=$3
+clipboard_owner=$4
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+
+owned=$(mktemp)
+on_exit 'rm -f "$owned"'
+start_xvfb
+start_clipboard_owner "$owned" "$clipboard_owner" "$size"
+
+start_program_window prlimit --as=$((limit * 1048576)) "$program"
+on_exit 'stop_processes "$PROGRAM_PID"'
+
+# Waits until the program has used no processor time for half a second, at most a minute:
+# a paste that lands keeps it busy laying out the text, and no box tells when it is done.
+settle() {
+    local attempt last="" now
+    for attempt in $(seq 120); do
+        now=$(awk '{ print $14 + $15 }' "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 0
+        [ "$now" = "$last" ] && return 0
+        last=$now
+        sleep 0.5
+    done
+}
+# The error box's id once the program has settled, or nothing.
+error_box() {
+    settle
+    timeout 1 xdotool search --sync --onlyvisible --name '^wimpel$' 2>/dev/null | head -n 1 || true
+}
+# Closes the box $1 with its OK button, which has the focus, and waits until it has gone.
+close_box() {
+    xdotool windowfocus --sync "$1" key Return
+    for attempt in $(seq 100); do
+        [ -z "$(xdotool search --onlyvisible --name '^wimpel$' 2>/dev/null)" ] && return 0
+        sleep 0.05
+    done
+    fail "the box did not close"
+}
+
+# F2 opens the first count's editor; the paste then goes after its count.
+xdotool windowfocus --sync "$WINDOW"
+xdotool key F2 ctrl+v
+box=$(error_box)
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended during the paste"
+if [ -n "$box" ]; then
+    landed=no
+    close_box "$box"
+else
+    landed=yes
+    xdotool key Return
+fi
+
+# "Lösung" reports the pasted count as no integer exactly when the paste landed.
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after the paste"
+press_solve "$WINDOW"
+box=$(error_box)
+if [ "$landed" = yes ]; then
+    [ -n "$box" ] || fail "the paste landed, but the cell kept its count"
+    close_box "$box"
+else
+    [ -z "$box" ] || fail "the paste was refused, but the cell took it"
+fi
+
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+kill -TERM "$PROGRAM_PID"
+wait_for_exit "$PROGRAM_PID" || fail "the program did not end"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+echo "under $limit MiB a paste of $size MiB landed: $landed"
