@@ -32,7 +32,7 @@ expect_stock() {
 
 start_xvfb
 start_program_window "$program" || fail "no mapped window named Form1"
-on_exit 'stop_process "$PROGRAM_PID"'
+on_exit 'stop_processes "$PROGRAM_PID"'
 xdotool windowfocus --sync "$WINDOW"
 
 case $case in
@@ -61,7 +61,7 @@ menu-silent-clipboard)
     on_exit 'rm -f "$requests"'
     "$silent_owner" >"$requests" &
     holder=$!
-    on_exit 'stop_process "$holder"'
+    on_exit 'stop_processes "$holder"'
     for attempt in $(seq 100); do
         grep -q owned "$requests" && break
         sleep 0.05
