@@ -1,7 +1,7 @@
 // The stock table's undo history in the window: sequences of steps with the cells after
 // each undo and redo, the keys and where they reach, the stock table's menu, and what undo
 // leaves alone.
-#include "mainwindow/window_actions.h"
+#include "actions/window_actions.h"
 #include "testing/grid_harness.h"
 #include "testing/row_texts.h"
 #include "testing/seen_menu.h"

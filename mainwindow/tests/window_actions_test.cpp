@@ -1,6 +1,6 @@
 // The window's shared actions: the solution table's and the picture's menu, where the actions' keys reach,
 // and the chain copied from the menu as Ctrl+A and Ctrl+C copy it.
-#include "mainwindow/window_actions.h"
+#include "actions/window_actions.h"
 #include "testing/grid_harness.h"
 #include "testing/seen_menu.h"
 #include "testing/shown_form.h"

@@ -1,5 +1,5 @@
 // Loads the module of SVG output and printing at its first use.
-#include "mainwindow/svg_print_module.h"
+#include "chainfiles/svg_print_module.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

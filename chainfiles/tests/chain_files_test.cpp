@@ -1,8 +1,8 @@
 // The chain kept in files and on paper: PNG, SVG and text files as written and read back,
 // writes that fail and leave nothing, the question before a file is replaced, the dialogs
 // starting in the home folder, a PDF of one landscape page, and the keys that open them.
-#include "mainwindow/chain_files.h"
-#include "mainwindow/svg_print_module.h"
+#include "chainfiles/chain_files.h"
+#include "chainfiles/svg_print_module.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
 #include "testing/modal_steps.h"

@@ -1,6 +1,6 @@
 // The module of SVG output and printing: the one part of the program that links Qt SVG and
 // Qt Print Support.
-#include "mainwindow/svg_print_module.h"
+#include "chainfiles/svg_print_module.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // Saving and printing the chain: the dialogs, the writes through QSaveFile, the reports.
-#include "mainwindow/chain_files.h"
+#include "chainfiles/chain_files.h"
 
+#include "chainfiles/svg_print_module.h"
 #include "errorreport/error_report.h"
-#include "mainwindow/svg_print_module.h"
 #include "widgets/cell_clipboard.h"
 #include "widgets/chain_picture.h"
 #include "widgets/string_grid.h"

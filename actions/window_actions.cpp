@@ -1,6 +1,6 @@
 // The window's actions: their texts and keys, the context menus that offer them, and the
 // filter that keeps their keys from the fields that have their own.
-#include "mainwindow/window_actions.h"
+#include "actions/window_actions.h"
 
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"

@@ -1,8 +1,8 @@
 // The chain's picture and entries bound to the solution table.
-#include "mainwindow/chain_actions.h"
+#include "actions/chain_actions.h"
 
-#include "mainwindow/chain_files.h"
-#include "mainwindow/window_actions.h"
+#include "actions/window_actions.h"
+#include "chainfiles/chain_files.h"
 #include "widgets/cell_clipboard.h"
 #include "widgets/chain_picture.h"
 #include "widgets/string_grid.h"

@@ -1,7 +1,7 @@
 // The stock table's history bound to the window's actions, its menu and the status line.
-#include "mainwindow/stock_history.h"
+#include "actions/stock_history.h"
 
-#include "mainwindow/window_actions.h"
+#include "actions/window_actions.h"
 #include "widgets/cell_clipboard.h"
 #include "widgets/grid_history.h"
 #include "widgets/status_line.h"
