@@ -292,17 +292,21 @@ void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed()
     const QString path = home.filePath("existing.png");
     writeContent(path, "kept");
     bool asked = false;
-    const int taken = answerDialogs([this] { saveChainImage(form.get(), *form->picture); },
-                                    {onDialog<QFileDialog>([](QFileDialog *dialog) {
-                                         // Typed, as selectFile() leaves a focused name field alone.
-                                         dialog->findChild<QLineEdit *>("fileNameEdit")->setText("existing.png");
-                                         static_cast<QDialog *>(dialog)->accept(); // asks first
-                                     }),
-                                     onDialog<QMessageBox>([&asked, answer](QMessageBox *box) {
-                                         asked = box->text().contains("existing.png");
-                                         box->button(answer)->click();
-                                     }),
-                                     onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); })});
+    QList<ModalStep> steps{onDialog<QFileDialog>([](QFileDialog *dialog) {
+                               // Typed, as selectFile() leaves a focused name field alone.
+                               dialog->findChild<QLineEdit *>("fileNameEdit")->setText("existing.png");
+                               static_cast<QDialog *>(dialog)->accept(); // asks first
+                           }),
+                           onDialog<QMessageBox>([&asked, answer](QMessageBox *box) {
+                               asked = box->text().contains("existing.png");
+                               box->button(answer)->click();
+                           })};
+    // A refusal leaves the file dialog open, and the user cancels it. After a yes the file
+    // dialog is gone; it may still stand in front for a moment while the box's loop ends, so
+    // no step may wait for it there.
+    if (answer == QMessageBox::No)
+        steps << onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
+    const int taken = answerDialogs([this] { saveChainImage(form.get(), *form->picture); }, steps);
     QVERIFY(asked);
     if (answer == QMessageBox::No) {
         QCOMPARE(taken, 3);
