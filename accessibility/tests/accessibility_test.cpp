@@ -1,8 +1,8 @@
 // The window as a screen reader reads it, asked through Qt's accessibility interfaces
 // directly: roles, names, relations, the count field's value and text, the tables' cells and
 // the focus. Events need a live bridge: the end-to-end test listens for them.
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
-#include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
 #include "widgets/notice.h"
 #include "widgets/spin_edit.h"

@@ -3,10 +3,10 @@
 // starting in the home folder, a PDF of one landscape page, and the keys that open them.
 #include "chainfiles/chain_files.h"
 #include "chainfiles/svg_print_module.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
 #include "testing/modal_steps.h"
-#include "testing/shown_form.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
