@@ -1,4 +1,5 @@
-// The start routine: create the main window, show it, run the event loop, exit with 0.
+// main: the start routine's checks, then the main window, shown until its event loop ends;
+// exit with 0, or with 1 when no display can be used.
 #include "accessibility/accessible_factory.h"
 #include "app/mainicon.xpm"
 #include "errorreport/error_report.h"
