@@ -28,7 +28,7 @@ QList<int> startUpKinds()
     return QList<int>(chain.begin(), chain.end());
 }
 
-const QString startText = QStringLiteral("Neuer Zufallsbestand: 10 Sorten, 172 Wimpel.");
+const QString startText = QStringLiteral("Anzahlen eintragen oder „Zufall“ drücken, dann „Lösung“.");
 const QString startChainText = QStringLiteral("Kette aus 172 Wimpeln, 10 Sorten.");
 
 } // namespace
@@ -42,7 +42,7 @@ private slots:
     void init();
     void cleanup();
 
-    void startSaysTheDrawnStock();
+    void startSaysWhatToDo();
     void bandLeavesTheScrollBarsAsTheyWere_data();
     void bandLeavesTheScrollBarsAsTheyWere();
     void afterCommand_data();
@@ -66,7 +66,7 @@ void ChainWindowTest::cleanup()
     form.reset();
 }
 
-void ChainWindowTest::startSaysTheDrawnStock()
+void ChainWindowTest::startSaysWhatToDo()
 {
     QCOMPARE(form->statusLine->text(), startText);
 }

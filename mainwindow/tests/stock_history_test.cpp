@@ -456,7 +456,7 @@ void StockHistoryTest::editorKeepsItsOwnMenu()
     QMenu *shown = nullptr;
     QTRY_VERIFY((shown = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     QCOMPARE(texts(*shown), texts(*standard));
-    QVERIFY(!texts(*shown).contains(form->actions->undo->text()));
+    QVERIFY(!shown->actions().contains(form->actions->undo));
     shown->close();
     QCOMPARE(stock().cellEditor(), editor);
     QCOMPARE(stock().cellText(0, 1), "7");
@@ -487,7 +487,7 @@ void StockHistoryTest::menuEntriesAct()
     markCells(stock(), 9, 9);
     choose("Löschen");
     QCOMPARE(stockRow(), cells("34|16||11|14|34|16|9|19|"));
-    QCOMPARE(form->actions->undo->text(), "Rückgängig: Löschen");
+    QCOMPARE(form->actions->undo->text(), "&Rückgängig: Löschen");
 }
 
 QTEST_MAIN(StockHistoryTest)
