@@ -33,12 +33,12 @@ const QString firstRandom = "5|24|4|43|3|15|46|19|39|17";
 const QString secondRandom = "35|43|36|16|9|17|24|13|42|14";
 
 enum class Do {
-    Type,   // text into cell `first`, then Enter
-    Reopen, // F2 and Enter on cell `first`
-    Paste,  // text at cell `first` with Ctrl+V
+    Type,          // text into cell `first`, then Enter
+    Reopen,        // F2 and Enter on cell `first`
+    Paste,         // text at cell `first` with Ctrl+V
     PasteInEditor, // the same into the editor that a click on the current cell opens, then Enter if it stays
-    Delete, // cells `first` to `last` marked, then Delete
-    Cut,    // the same with Ctrl+X
+    Delete,        // cells `first` to `last` marked, then Delete
+    Cut,           // the same with Ctrl+X
     Zufall,
     Undo, // Ctrl+Z
     Redo, // Ctrl+Shift+Z

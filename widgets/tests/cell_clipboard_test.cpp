@@ -361,7 +361,7 @@ void CellClipboardTest::openEditorKeepsItsClipboardKeys()
 void CellClipboardTest::cellsPastedIntoAnOpenEditor_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<bool>("byMenu"); // the editor's own menu entry, else Ctrl+V
+    QTest::addColumn<bool>("byMenu");         // the editor's own menu entry, else Ctrl+V
     QTest::addColumn<QString>("editorAfter"); // empty: the editor has closed
     QTest::addColumn<QStringList>("after");
     // The editor of column 2 holds "12" with "9" typed at its end.
