@@ -86,8 +86,8 @@ void CellEditor::contextMenuEvent(QContextMenuEvent *event)
     // entries; each ends in a tab and its key's text.
     const QString pasteKey = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     const QList<QAction *> entries = menu->actions();
-    const auto pasteEntry = std::find_if(entries.begin(), entries.end(),
-                                         [&pasteKey](const QAction *entry) { return entry->text().endsWith(pasteKey); });
+    const auto pasteEntry = std::find_if(
+        entries.begin(), entries.end(), [&pasteKey](const QAction *entry) { return entry->text().endsWith(pasteKey); });
     if (pasteEntry != entries.end()) {
         (*pasteEntry)->disconnect(this);
         connect(*pasteEntry, &QAction::triggered, this, &CellEditor::pasteFromClipboard);
