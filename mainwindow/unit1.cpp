@@ -174,7 +174,9 @@ void TForm1::fitFrameIntoOuterSize()
 
 void TForm1::placeChainBand()
 {
-    const ChainBand band = chainBand(clientArea->size(), statusLine->heightForWidth(chainBandWidth));
+    const QSize client = clientArea->size();
+    const ChainBand band = chainBand(client, statusLine->heightForWidth(chainBandWidthIn(client)));
+    picture->setLargestPennantWidth(largestPennantWidth * band.pennantScale);
     picture->setGeometry(band.picture);
     statusLine->setGeometry(band.statusLine);
 }
