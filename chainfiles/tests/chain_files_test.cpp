@@ -11,6 +11,7 @@
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -128,6 +129,7 @@ private slots:
     void failedWriteLeavesNothing();
     void existingFileIsReplacedOnlyWhenAllowed_data();
     void existingFileIsReplacedOnlyWhenAllowed();
+    void dialogsSpeakGerman();
     void dialogsStartInTheHomeFolder_data();
     void dialogsStartInTheHomeFolder();
     void printsOneLandscapePage();
@@ -315,6 +317,37 @@ void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed()
         QCOMPARE(taken, 2);
         QCOMPARE(QImage(path).size(), form->picture->size() * 2);
     }
+    QFile::remove(path);
+}
+
+// Qt's own texts in the save dialog and the question before a file is replaced are German,
+// whatever the language the system names (the suite runs this also with LANG=C and
+// LANG=en_US.UTF-8).
+void ChainFilesTest::dialogsSpeakGerman()
+{
+    const QString path = home.filePath("existing.png");
+    writeContent(path, "kept");
+    const auto shown = [](const QAbstractButton *button) { return button ? button->text().remove(u'&') : QString(); };
+    QStringList fileButtons;
+    QStringList question;
+    const QList<ModalStep> steps{onDialog<QFileDialog>([&](QFileDialog *dialog) {
+                                     const auto *buttons = dialog->findChild<QDialogButtonBox *>();
+                                     fileButtons << shown(buttons->button(QDialogButtonBox::Save))
+                                                 << shown(buttons->button(QDialogButtonBox::Cancel));
+                                     dialog->findChild<QLineEdit *>("fileNameEdit")->setText("existing.png");
+                                     static_cast<QDialog *>(dialog)->accept();
+                                 }),
+                                 onDialog<QMessageBox>([&](QMessageBox *box) {
+                                     question << box->text() << shown(box->button(QMessageBox::Yes))
+                                              << shown(box->button(QMessageBox::No));
+                                     box->button(QMessageBox::No)->click();
+                                 }),
+                                 onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); })};
+    QCOMPARE(answerDialogs([this] { saveChainImage(form.get(), *form->picture); }, steps), 3);
+    QCOMPARE(fileButtons, (QStringList{"Speichern", "Abbrechen"}));
+    QCOMPARE(question.size(), 3);
+    QVERIFY2(question[0].contains("existiert bereits"), qPrintable(question[0]));
+    QCOMPARE(question.mid(1), (QStringList{"Ja", "Nein"}));
     QFile::remove(path);
 }
 
