@@ -7,7 +7,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -59,6 +61,23 @@ int darkPixels(const QImage &image, QRect area)
     return dark;
 }
 
+// Collects the regions of the paints of the object it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QRegion &painted) : painted(painted) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion &painted;
+};
+
 } // namespace
 
 class ChainPictureTest : public QObject {
@@ -73,6 +92,9 @@ private slots:
     void drawsTintsInOrderAndNumbers();
     void fadedLastChain();
     void marksTheCurrentPennant();
+    void markRepaintsOnlyItsPennants();
+    void linesTakeThePalettesColours_data();
+    void linesTakeThePalettesColours();
     void clickNamesThePennant();
 
 private:
@@ -263,6 +285,70 @@ void ChainPictureTest::marksTheCurrentPennant()
             if (!inside.contains(x, y) && marked.pixel(x, y) != unmarked.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
     QVERIFY(marked.copy(inside) != unmarked.copy(inside));
+}
+
+// Moving the mark asks for a paint of the two pennants alone, and that paint draws them as
+// a whole paint would.
+void ChainPictureTest::markRepaintsOnlyItsPennants()
+{
+    ChainPicture picture;
+    picture.resize(storedArea.toSize());
+    picture.setChain(chainOf(200));
+    picture.setCurrentPennant(4);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QRegion painted;
+    PaintWatch watch(painted);
+    picture.installEventFilter(&watch);
+    picture.setCurrentPennant(150);
+    QTRY_VERIFY(!painted.isEmpty());
+    const QRegion pennants =
+        QRegion(picture.layout().pennants[4].toAlignedRect()).united(picture.layout().pennants[150].toAlignedRect());
+    QCOMPARE(painted, pennants);
+
+    QImage partly(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    partly.fill(Qt::transparent);
+    picture.render(&partly, {}, pennants);
+    QImage whole(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    picture.render(&whole);
+    for (const QRect &pennant : pennants)
+        QCOMPARE(partly.copy(pennant), whole.copy(pennant));
+}
+
+void ChainPictureTest::linesTakeThePalettesColours_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(Qt::white);
+}
+
+// The cords show against the window's background on a light theme and on a dark one.
+void ChainPictureTest::linesTakeThePalettesColours()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+
+    ChainPicture picture;
+    QPalette palette = picture.palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    picture.setPalette(palette);
+    picture.resize(storedArea.toSize());
+    picture.setChain(chainOf(12));
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(window);
+    QPainter painter(&image);
+    picture.draw(painter);
+    painter.end();
+
+    // The cord between the first two pennants, where nothing else is drawn.
+    const QRectF &first = picture.layout().pennants[0];
+    const QRectF &second = picture.layout().pennants[1];
+    const QPoint onCord(qRound((first.right() + second.left()) / 2), qRound(first.top()));
+    const int contrast = std::abs(image.pixelColor(onCord).lightness() - window.lightness());
+    QVERIFY2(contrast > 100, qPrintable(image.pixelColor(onCord).name()));
 }
 
 void ChainPictureTest::clickNamesThePennant()
