@@ -45,6 +45,7 @@ private slots:
     void pictureMenu();
     void copyChainCopiesAsControlAAndC();
     void menuEntriesHaveLettersOfTheirOwn();
+    void menusNameKeysInGerman();
     void keysReach_data();
     void keysReach();
 
@@ -89,6 +90,19 @@ void WindowActionsTest::menuEntriesHaveLettersOfTheirOwn()
             letters << letter;
         }
     }
+}
+
+// Qt's German catalogue names the keys as a German keyboard labels them.
+void WindowActionsTest::menusNameKeysInGerman()
+{
+    const auto named = [](const QAction *action) { return action->shortcut().toString(QKeySequence::NativeText); };
+    QCOMPARE(named(form->actions->undo), QStringLiteral("Strg+Z"));
+    QStringList redoKeys;
+    for (const QKeySequence &key : form->actions->redo->shortcuts())
+        redoKeys << key.toString(QKeySequence::NativeText);
+    QVERIFY2(redoKeys.contains(QStringLiteral("Strg+Umschalt+Z")), qPrintable(redoKeys.join(u' ')));
+    QCOMPARE(named(form->actions->clear), QStringLiteral("Entf"));
+    QCOMPARE(named(form->actions->saveImage), QStringLiteral("Strg+S"));
 }
 
 void WindowActionsTest::pictureMenu()
