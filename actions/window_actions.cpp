@@ -15,19 +15,20 @@ namespace wimpel {
 
 WindowActions::WindowActions(QWidget *window) : QObject(window), window(window)
 {
-    copyChain = add(QStringLiteral("Kette kopieren"), KeyScope::OutsideCellEditor);
-    saveImage = add(QStringLiteral("Bild speichern …"), KeyScope::OutsideCellEditor, QKeySequence::Save);
-    saveText = add(QStringLiteral("Als Text speichern …"), KeyScope::OutsideCellEditor);
-    print = add(QStringLiteral("Drucken …"), KeyScope::OutsideCellEditor, QKeySequence::Print);
+    // Each menu's entries have letters of their own for Alt or the bare key in the open menu.
+    copyChain = add(QStringLiteral("&Kette kopieren"), KeyScope::OutsideCellEditor);
+    saveImage = add(QStringLiteral("&Bild speichern …"), KeyScope::OutsideCellEditor, QKeySequence::Save);
+    saveText = add(QStringLiteral("Als &Text speichern …"), KeyScope::OutsideCellEditor);
+    print = add(QStringLiteral("&Drucken …"), KeyScope::OutsideCellEditor, QKeySequence::Print);
     // Desktops differ in which of Ctrl+Shift+Z and Ctrl+Y redo; both do here, as in most
     // table editors.
-    undo = add(QStringLiteral("Rückgängig"), KeyScope::OutsideTextFields, QKeySequence::Undo);
-    redo = add(QStringLiteral("Wiederholen"), KeyScope::OutsideTextFields, QKeySequence::Redo,
+    undo = add(QStringLiteral("&Rückgängig"), KeyScope::OutsideTextFields, QKeySequence::Undo);
+    redo = add(QStringLiteral("&Wiederholen"), KeyScope::OutsideTextFields, QKeySequence::Redo,
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    cut = add(QStringLiteral("Ausschneiden"), KeyScope::WidgetsOwn, QKeySequence::Cut);
-    copy = add(QStringLiteral("Kopieren"), KeyScope::WidgetsOwn, QKeySequence::Copy);
-    paste = add(QStringLiteral("Einfügen"), KeyScope::WidgetsOwn, QKeySequence::Paste);
-    clear = add(QStringLiteral("Löschen"), KeyScope::WidgetsOwn, QKeySequence::Delete);
+    cut = add(QStringLiteral("&Ausschneiden"), KeyScope::WidgetsOwn, QKeySequence::Cut);
+    copy = add(QStringLiteral("&Kopieren"), KeyScope::WidgetsOwn, QKeySequence::Copy);
+    paste = add(QStringLiteral("&Einfügen"), KeyScope::WidgetsOwn, QKeySequence::Paste);
+    clear = add(QStringLiteral("&Löschen"), KeyScope::WidgetsOwn, QKeySequence::Delete);
     window->installEventFilter(this);
 }
 

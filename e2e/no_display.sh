@@ -12,5 +12,5 @@ exit_code=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" 2>"$messages" || exit_code=$?
 [ "$exit_code" -eq 1 ] || fail "exit code $exit_code"
 [ "$(wc -l <"$messages")" -eq 1 ] || fail "not one line: $(cat "$messages")"
-grep -q '^No display available: .*DISPLAY.*WAYLAND_DISPLAY' "$messages" || fail "message: $(cat "$messages")"
+grep -q '^Keine Anzeige vorhanden: .*DISPLAY.*WAYLAND_DISPLAY' "$messages" || fail "message: $(cat "$messages")"
 echo "no display: one line, exit code 1"

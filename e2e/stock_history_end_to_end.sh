@@ -3,7 +3,8 @@
 # Usage: stock_history_end_to_end.sh CASE PROGRAM READ-CLIPBOARD SILENT-OWNER
 #   CASE: undo-zufall (counts typed, "Zufall", Ctrl+Z: the typed counts are back; Ctrl+Y
 #         draws them again) | menu-silent-clipboard (the stock table's menu opens without
-#         asking a clipboard owner that never answers)
+#         asking a clipboard owner that never answers) | alt-keys (Alt+L solves, Alt+Z
+#         draws a stock, wherever the focus is)
 set -euo pipefail
 case=$1
 program=$2
@@ -15,19 +16,25 @@ source "$(dirname "$0")/../scripts/xvfb.sh"
 # the sixth count of the stock table and the middle of "Zufall".
 stock_cell_x=447 stock_cell_y=103
 zufall_x=792 zufall_y=88
+solution_cell_x=105 solution_cell_y=223
 
-# Copies the stock table's counts from a click on its sixth count, which makes that count
-# current without opening its editor, and waits until the clipboard reads $1.
-expect_stock() {
-    xdotool mousemove --window "$WINDOW" "$stock_cell_x" "$stock_cell_y" click 1
-    xdotool key ctrl+a ctrl+c
+# Waits until the clipboard reads $1, after what table $2 copied.
+expect_clipboard() {
     local attempt read=
     for attempt in $(seq 50); do
         read=$("$read_clipboard" 2>/dev/null || true)
         [ "$read" = "$1" ] && return 0
         sleep 0.1
     done
-    fail "the stock table holds \"$read\", not \"$1\""
+    fail "the $2 holds \"$read\", not \"$1\""
+}
+
+# Copies the stock table's counts from a click on its sixth count, which makes that count
+# current without opening its editor, and waits until the clipboard reads $1.
+expect_stock() {
+    xdotool mousemove --window "$WINDOW" "$stock_cell_x" "$stock_cell_y" click 1
+    xdotool key ctrl+a ctrl+c
+    expect_clipboard "$1" "stock table"
 }
 
 start_xvfb
@@ -55,6 +62,25 @@ undo-zufall)
     xdotool key ctrl+z
     expect_stock "$typed"
     echo "the typed stock is back after Zufall and Ctrl+Z"
+    ;;
+alt-keys)
+    tab=$'\t'
+    drawn="5${tab}24${tab}4${tab}43${tab}3${tab}15${tab}46${tab}19${tab}39${tab}17"
+    # From the stock table, where the focus stands at start: the start-up stock's chain of
+    # 172 pennants, whose positions and kinds the solution table copies.
+    xdotool key alt+l
+    xdotool mousemove --window "$WINDOW" "$solution_cell_x" "$solution_cell_y" click 1
+    xdotool key ctrl+a ctrl+c
+    positions=$(seq -s "$tab" 1 172)
+    for attempt in $(seq 50); do
+        [ "$("$read_clipboard" 2>/dev/null | head -n 1)" = "$positions" ] && break
+        sleep 0.1
+    done
+    [ "$("$read_clipboard" | head -n 1)" = "$positions" ] || fail "Alt+L showed no chain of 172 pennants"
+    # From the solution table.
+    xdotool key alt+z
+    expect_stock "$drawn"
+    echo "Alt+L solved and Alt+Z drew a stock"
     ;;
 menu-silent-clipboard)
     requests=$(mktemp)

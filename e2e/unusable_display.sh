@@ -42,8 +42,8 @@ exit_code=0
 "${run[@]}" "$setting" timeout 20 "$program" 2>"$messages" || exit_code=$?
 [ "$exit_code" -eq 1 ] || fail "exit code $exit_code: $(cat "$messages")"
 [ "$(wc -l <"$messages")" -eq 1 ] || fail "not one line: $(cat "$messages")"
-grep -qF "No usable display ($setting" "$messages" || fail "message: $(cat "$messages")"
-grep -q 'start the program in a desktop session, or name a running display with DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)' \
+grep -qF "Keine nutzbare Anzeige ($setting" "$messages" || fail "message: $(cat "$messages")"
+grep -q 'das Programm in einer Desktop-Sitzung starten oder mit DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) eine laufende Anzeige nennen' \
     "$messages" || fail "message: $(cat "$messages")"
 [ -n "${runtime:-}" ] && rm -rf "$runtime"
 [ -z "$(ls -A "$tmp")" ] || fail "left in TMPDIR: $(find "$tmp" -mindepth 1)"

@@ -14,7 +14,7 @@ QT_SCALE_FACTOR=$value start_program_window "$program" 2>"$messages" || fail "no
 on_exit 'stop_processes "$PROGRAM_PID"'
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 [ "${WIDTH}x$HEIGHT" = 870x640 ] || fail "window sized ${WIDTH}x$HEIGHT"
-grep -qxF "QT_SCALE_FACTOR=$value is no scale factor (a positive number): the window is shown at the screen's own scale." \
+grep -qxF "QT_SCALE_FACTOR=$value ist kein Maßstab (eine positive Zahl): das Fenster erscheint im Maßstab des Bildschirms." \
     "$messages" || fail "messages: $(cat "$messages")"
 kill -TERM "$PROGRAM_PID"
 wait_for_exit "$PROGRAM_PID" || fail "the program did not end"

@@ -85,8 +85,8 @@ void disableSessionBus()
 
 } // namespace
 
-const char noDisplayMessage[] = "No display available: start the program in a desktop session, "
-                                "or name a display with DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).\n";
+const char noDisplayMessage[] = "Keine Anzeige vorhanden: das Programm in einer Desktop-Sitzung starten "
+                                "oder mit DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) eine Anzeige nennen.\n";
 
 bool displayNamed()
 {
@@ -102,10 +102,10 @@ std::string unusableDisplayMessage()
         settings += settings.empty() ? "" : ", ";
         settings += std::string(name) + "=" + printable(std::getenv(name));
     }
-    return "No usable display (" + settings
-        + "): start the program in a desktop session, or name a running display with DISPLAY (X11) or "
-          "WAYLAND_DISPLAY (Wayland)"
-        + (isSet("QT_QPA_PLATFORM") ? " and unset QT_QPA_PLATFORM" : "") + ".\n";
+    return "Keine nutzbare Anzeige (" + settings
+        + "): das Programm in einer Desktop-Sitzung starten oder mit DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) "
+          "eine laufende Anzeige nennen"
+        + (isSet("QT_QPA_PLATFORM") ? " und QT_QPA_PLATFORM entfernen" : "") + ".\n";
 }
 
 void settleSessionBus()
@@ -117,7 +117,7 @@ void settleSessionBus()
     }
     if (!busIsSilent(address, busPatience))
         return;
-    std::fprintf(stderr, "The session bus does not answer within %.1f s: accessibility stays off.\n",
+    std::fprintf(stderr, "Der Sitzungsbus antwortet nicht binnen %.1f s: die Barrierefreiheit bleibt aus.\n",
                  std::chrono::duration<double>(busPatience).count());
     disableSessionBus();
 }
@@ -133,8 +133,8 @@ void dropUnusableScale()
     if (isNumber && std::isfinite(scale) && scale > 0)
         return;
     std::fprintf(stderr,
-                 "QT_SCALE_FACTOR=%s is no scale factor (a positive number): the window is shown at the screen's own "
-                 "scale.\n",
+                 "QT_SCALE_FACTOR=%s ist kein Maßstab (eine positive Zahl): das Fenster erscheint im Maßstab des "
+                 "Bildschirms.\n",
                  printable(value).c_str());
     ::unsetenv("QT_SCALE_FACTOR");
 }

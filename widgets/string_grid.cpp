@@ -83,6 +83,13 @@ TStringGrid::TStringGrid(QWidget *parent)
 
     setDefaultColWidth(defaultColWidth);
     setCol(0);
+
+    // Cells pasted into the open editor go where the grid pastes them, from the editor's
+    // cell on, which keeps the text that the editor showed.
+    connect(delegate, &CellDelegate::cellsPasted, this, [this] {
+        closeCellEditor();
+        pasteClipboard();
+    });
 }
 
 std::string TStringGrid::cell(int col, int row) const

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -115,8 +116,15 @@ void HostileInputTest::replaceText(QLineEdit *edit, const QString &text)
 {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
+    const bool cellBreaks = text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r');
     if (typeable(text)) {
         QTest::keyClicks(edit, text);
+    } else if (cellBreaks && !qobject_cast<TSpinEdit *>(edit)) {
+        // A cell editor pastes tabs and line breaks into the cells; an input method still
+        // brings them into the one cell.
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        QApplication::sendEvent(edit, &committed);
     } else {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);

@@ -29,7 +29,7 @@ void SignalCloserTest::sigtermEndsTheLoopOfABoxOverNoWindow()
     // it open; as in the program, the box runs inside the application's loop.
     bool stillOpen = false;
     QTimer::singleShot(0, [&] {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("wimpel"), QStringLiteral("Out of memory."));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("wimpel"), QStringLiteral("Speicher voll."));
         QTimer::singleShot(50, [] { std::raise(SIGTERM); });
         QTimer::singleShot(5000, &box, [&] {
             stillOpen = true;
