@@ -2,6 +2,7 @@
 #include "chainfiles/chain_files.h"
 
 #include "chainfiles/svg_print_module.h"
+#include "chainfiles/write_steps.h"
 #include "errorreport/error_report.h"
 #include "widgets/cell_clipboard.h"
 #include "widgets/chain_picture.h"
@@ -14,9 +15,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 
 namespace wimpel {
 
@@ -47,19 +46,6 @@ private:
     void (*previous)(int);
 };
 
-// Runs one step of a write; when it fails, says why in the system's words. Qt loses them
-// for a write cut short (a full disk, a file-size limit), saying only "Unknown error", but
-// errno still holds them then.
-template <typename Step> bool succeeds(const QSaveFile &file, QString &reason, Step &&step)
-{
-    errno = 0;
-    if (step())
-        return true;
-    const int error = errno;
-    reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
-    return false;
-}
-
 // Writes the file through QSaveFile: either the whole new content replaces the file, or the
 // file stays as it was and no part of the new one is left behind. The content is made in
 // memory and written at once, so a write cut short shows in the count written; and it is
@@ -70,7 +56,7 @@ bool writeFile(QWidget *parent, const QString &path, const QByteArray &content)
     QSaveFile file(path);
     QString reason;
     const bool written = succeeds(file, reason, [&file] { return file.open(QIODevice::WriteOnly); })
-        && succeeds(file, reason, [&file, &content] { return file.write(content) == content.size(); })
+        && writeWhole(file, content, reason)
         && succeeds(file, reason, [&file] { return file.flush() && file.error() == QFileDevice::NoError; })
         && succeeds(file, reason, [&file] { return file.commit(); });
     if (!written) {

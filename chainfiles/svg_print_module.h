@@ -28,7 +28,7 @@ struct SvgPrintModule {
 };
 
 // The module, loaded at the first call from where the installation puts it beside the
-// program; nullptr, with the loader's reason, when it cannot be loaded.
+// program; nullptr, with a reason that names the file, when it cannot be loaded.
 const SvgPrintModule *svgPrintModule(QString &reason);
 
 // Where the module is for a program that does not stand in the installation's place, as
