@@ -1,6 +1,9 @@
 // Saving and printing the chain: the dialogs, the writes through QSaveFile, the reports.
 #include "chainfiles/chain_files.h"
 
+#include "chainfiles/private_settings.h"
+#include "chainfiles/save_dialog.h"
+#include "chainfiles/start_folder.h"
 #include "chainfiles/svg_print_module.h"
 #include "chainfiles/write_steps.h"
 #include "errorreport/error_report.h"
@@ -66,22 +69,33 @@ bool writeFile(QWidget *parent, const QString &path, const QByteArray &content)
     return written;
 }
 
-// A save dialog in the home folder that suggests the name `name` in the first of `filters`;
-// the path chosen and the filter with it, or an empty path.
+// A save dialog that suggests the name `name` in the first of `filters`; the path chosen and
+// the filter with it, or an empty path.
 std::pair<QString, QString> askForFile(QWidget *parent, const QString &title, const QString &name,
                                        const QStringList &filters)
 {
-    QFileDialog dialog(parent, title, QDir::homePath());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QFileInfo(name).suffix());
-    dialog.selectFile(name);
+    SaveDialog dialog(parent, title, name, filters);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
         dialog.setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+}
+
+// A drawn file, or the report that it could not be drawn.
+bool writeDrawn(QWidget *parent, const QString &path, const QByteArray &content, const QString &what)
+{
+    if (content.isEmpty()) {
+        reportFailure(parent, path, QStringLiteral("%1 ließ sich nicht zeichnen").arg(what));
+        return false;
+    }
+    return writeFile(parent, path, content);
+}
+
+bool writePdf(QWidget *parent, const QString &path, const QByteArray &pdf)
+{
+    return writeDrawn(parent, path, pdf, QStringLiteral("das PDF"));
 }
 
 // What the picture shows, on the window's background.
@@ -137,8 +151,15 @@ void saveChainText(QWidget *parent, const TStringGrid &solutionTable)
 
 void printChain(QWidget *parent, const ChainPicture &picture)
 {
-    if (const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken")))
-        printed(parent, module->print(parent, picture.size(), documentName, drawingOf(picture)));
+    keepDialogSettingsPrivate();
+    const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken"));
+    if (!module)
+        return;
+    const PdfWrite toFile = [parent](const QString &path, const QByteArray &pdf) {
+        return writePdf(parent, path, pdf);
+    };
+    printed(parent,
+            module->print(parent, dialogStartFolder(), picture.size(), documentName, drawingOf(picture), toFile));
 }
 
 bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format)
@@ -159,10 +180,8 @@ bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString
         const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Speichern als SVG"));
         if (!module)
             return false;
-        if (!module->writeSvg(content, picture.size(), picture.accessibleName(), drawingOf(picture))) {
-            reportFailure(parent, path, QStringLiteral("das SVG ließ sich nicht zeichnen"));
-            return false;
-        }
+        const bool drawn = module->writeSvg(content, picture.size(), picture.accessibleName(), drawingOf(picture));
+        return writeDrawn(parent, path, drawn ? content.data() : QByteArray(), QStringLiteral("das SVG"));
     }
     return writeFile(parent, path, content.data());
 }
@@ -176,7 +195,7 @@ bool writeChainText(QWidget *parent, const TStringGrid &solutionTable, const QSt
 bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path)
 {
     const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken"));
-    return module && printed(parent, module->printToPdf(path, picture.size(), documentName, drawingOf(picture)));
+    return module && writePdf(parent, path, module->pdfPage(picture.size(), documentName, drawingOf(picture)));
 }
 
 } // namespace wimpel
