@@ -42,6 +42,7 @@ QString tooLong(const QString &path)
 
 } // namespace
 
+// QFileDialog reads the user's settings as it is made: the private folder comes first.
 SaveDialog::SaveDialog(QWidget *parent, const QString &title, const QString &name, const QStringList &filters)
     : QFileDialog((keepDialogSettingsPrivate(), parent), title, dialogStartFolder())
 {
