@@ -1,8 +1,8 @@
 // The band under the solution table: the picture and what the status line says after each
 // command, the picture mirroring the solution table's current cell, and a click on it.
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
-#include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
