@@ -510,4 +510,5 @@ def main():
     print("all AT-SPI questions answered")
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X display with the accessibility bus running and the
 # screen reader flag set, as Orca would find it, and runs the AT-SPI client that questions it.
-# Run inside a session bus of its own: dbus-run-session -- accessibility_end_to_end.sh PROGRAM
+# Run inside a session bus of its own:
+# dbus-run-session -- accessibility_end_to_end.sh PROGRAM [CLIENT [ARGUMENTS...]]
+# CLIENT, beside this script, is accessibility_client.py unless named; it gets the ARGUMENTS.
 set -euo pipefail
 program=$1
+client=${2:-accessibility_client.py}
+shift $(($# > 1 ? 2 : 1))
 here=$(dirname "$0")
 source "$here/start_helpers.sh"
 
@@ -35,7 +39,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 pid=$!
 on_exit 'stop_processes "$pid"'
 status=0
-/usr/bin/python3 -u "$here/accessibility_client.py" || status=$?
+PROGRAM_PID=$pid /usr/bin/python3 -u "$here/$client" "$@" || status=$?
 [ "$status" -eq 0 ] || echo "FAIL: the client ended with $status" >&2
 kill -0 "$launcher" 2>/dev/null || { echo "FAIL: the accessibility bus launcher ended early" >&2; status=1; }
 kill -TERM "$pid" 2>/dev/null || { echo "FAIL: the program ended before SIGTERM" >&2; status=1; }

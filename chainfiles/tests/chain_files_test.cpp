@@ -107,7 +107,12 @@ private:
     rlimit previous{};
 };
 
-enum class Kept { Png, Svg, Text };
+enum class Kept { Png, Svg, Text, Pdf };
+
+// What HOME holds, and the folder in which the dialogs start.
+enum class Home { Usable, Unset, Missing, AFile, RootFolder };
+enum class Start { AtHome, InCurrentFolder, InTmp };
+enum class Dialog { Image, Text, Print };
 
 // What the window keeps of a solved chain: the solution table and the picture, shaped and
 // placed as the window has them, in a window of their own.
@@ -142,6 +147,9 @@ struct SolvedChain {
 } // namespace
 
 Q_DECLARE_METATYPE(Kept)
+Q_DECLARE_METATYPE(Home)
+Q_DECLARE_METATYPE(Start)
+Q_DECLARE_METATYPE(Dialog)
 
 class ChainFilesTest : public QObject {
     Q_OBJECT
@@ -158,10 +166,13 @@ private slots:
     void failedWriteLeavesNothing();
     void existingFileIsReplacedOnlyWhenAllowed_data();
     void existingFileIsReplacedOnlyWhenAllowed();
-    void dialogsStartInTheHomeFolder_data();
-    void dialogsStartInTheHomeFolder();
+    void dialogsStartInTheStartFolder_data();
+    void dialogsStartInTheStartFolder();
+    void namesTooLongAreRefusedWithABox_data();
+    void namesTooLongAreRefusedWithABox();
     void printsOneLandscapePage();
     void printThroughTheDialog();
+    void printToAFullDiskThroughTheDialog();
     void failedPrintIsReported();
 
 private:
@@ -169,6 +180,7 @@ private:
     void solveSmallStock();
 
     QTemporaryDir home;
+    QString startedIn; // the current folder at start
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<SolvedChain> solved;
 };
@@ -177,6 +189,7 @@ void ChainFilesTest::initTestCase()
 {
     QVERIFY(home.isValid());
     qputenv("HOME", home.path().toLocal8Bit());
+    startedIn = QDir::currentPath();
     setSvgPrintModuleFile(WIMPEL_SVG_PRINT_MODULE);
 }
 
@@ -192,6 +205,8 @@ void ChainFilesTest::init()
 
 void ChainFilesTest::cleanup()
 {
+    qputenv("HOME", home.path().toLocal8Bit());
+    QDir::setCurrent(startedIn);
     solved.reset();
     folder.reset();
 }
@@ -261,6 +276,7 @@ void ChainFilesTest::failedWriteLeavesNothing_data()
     QTest::newRow("disk full, PNG") << "disk full" << Kept::Png << "File too large";
     QTest::newRow("disk full, SVG") << "disk full" << Kept::Svg << "File too large";
     QTest::newRow("disk full, text") << "disk full" << Kept::Text << "File too large";
+    QTest::newRow("disk full, PDF") << "disk full" << Kept::Pdf << "File too large";
     QTest::newRow("no permission, text") << "no permission" << Kept::Text << "Permission denied";
 }
 
@@ -292,6 +308,8 @@ void ChainFilesTest::failedWriteLeavesNothing()
         const std::unique_ptr<FileSizeLimit> limit(where == "disk full" ? new FileSizeLimit(64) : nullptr);
         if (kept == Kept::Text)
             written = writeChainText(&solved->window, *solved->solution, path);
+        else if (kept == Kept::Pdf)
+            written = printChainToPdf(&solved->window, *solved->picture, path);
         else
             written = writeChainImage(&solved->window, *solved->picture, path,
                                       kept == Kept::Png ? ImageFormat::Png : ImageFormat::Svg);
@@ -345,33 +363,105 @@ void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed()
     QFile::remove(path);
 }
 
-void ChainFilesTest::dialogsStartInTheHomeFolder_data()
+void ChainFilesTest::dialogsStartInTheStartFolder_data()
 {
-    QTest::addColumn<bool>("image");
-    QTest::newRow("Bild speichern") << true;
-    QTest::newRow("Als Text speichern") << false;
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<Home>("homeIs");
+    QTest::addColumn<bool>("inRootFolder"); // the current folder is / (else a writable one)
+    QTest::addColumn<Start>("start");
+
+    QTest::newRow("Bild speichern, home") << Dialog::Image << Home::Usable << false << Start::AtHome;
+    QTest::newRow("Als Text speichern, home") << Dialog::Text << Home::Usable << false << Start::AtHome;
+    QTest::newRow("Drucken, home") << Dialog::Print << Home::Usable << false << Start::AtHome;
+    QTest::newRow("Bild speichern, HOME unset") << Dialog::Image << Home::Unset << false << Start::InCurrentFolder;
+    QTest::newRow("Drucken, HOME unset") << Dialog::Print << Home::Unset << false << Start::InCurrentFolder;
+    QTest::newRow("Bild speichern, HOME missing") << Dialog::Image << Home::Missing << false << Start::InCurrentFolder;
+    QTest::newRow("Drucken, HOME missing") << Dialog::Print << Home::Missing << false << Start::InCurrentFolder;
+    QTest::newRow("Als Text speichern, HOME a file") << Dialog::Text << Home::AFile << false << Start::InCurrentFolder;
+    QTest::newRow("Bild speichern, HOME /") << Dialog::Image << Home::RootFolder << false << Start::InCurrentFolder;
+    QTest::newRow("Bild speichern, HOME unset, in /") << Dialog::Image << Home::Unset << true << Start::InTmp;
+    QTest::newRow("Drucken, HOME unset, in /") << Dialog::Print << Home::Unset << true << Start::InTmp;
 }
 
-// A dialog left in another folder leaves no trace: the next one starts at home again.
-void ChainFilesTest::dialogsStartInTheHomeFolder()
+// The dialog starts in the home folder, or without a usable one where a file can be saved but
+// never in /; a dialog left in another folder leaves no trace: the next one starts there again.
+void ChainFilesTest::dialogsStartInTheStartFolder()
 {
-    QFETCH(bool, image);
+    QFETCH(Dialog, dialog);
+    QFETCH(Home, homeIs);
+    QFETCH(bool, inRootFolder);
+    QFETCH(Start, start);
+
+    const QString aFile = inFolder("a file");
+    writeContent(aFile, "no folder");
+    const QMap<Home, QString> homes{
+        {Home::Usable, home.path()}, {Home::Missing, "/nonexistent"}, {Home::AFile, aFile}, {Home::RootFolder, "/"}};
+    if (homeIs == Home::Unset)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", homes[homeIs].toLocal8Bit());
+    QVERIFY(QDir::setCurrent(inRootFolder ? "/" : folder->path()));
 
     QStringList started;
-    const auto save = [&] {
-        if (image)
+    const auto open = [&] {
+        if (dialog == Dialog::Image)
             saveChainImage(&solved->window, *solved->picture);
-        else
+        else if (dialog == Dialog::Text)
             saveChainText(&solved->window, *solved->solution);
+        else
+            printChain(&solved->window, *solved->picture);
     };
-    const ModalStep elsewhere = onDialog<QFileDialog>([&](QFileDialog *dialog) {
-        started << dialog->directory().absolutePath();
-        dialog->setDirectory(folder->path());
-        dialog->reject();
+    const ModalStep elsewhere = onDialog<QFileDialog>([&](QFileDialog *opened) {
+        started << opened->directory().absolutePath();
+        opened->setDirectory(QDir::rootPath());
+        opened->reject();
     });
-    QCOMPARE(answerDialogs(save, {elsewhere}), 1);
-    QCOMPARE(answerDialogs(save, {elsewhere}), 1);
-    QCOMPARE(started, QStringList({QDir(home.path()).absolutePath(), QDir(home.path()).absolutePath()}));
+    const ModalStep suggested = onDialog<QPrintDialog>([&](QPrintDialog *opened) {
+        // Printing to a file is the only choice without a printer: its name is the field's.
+        started << QFileInfo(opened->findChild<QLineEdit *>("filename")->text()).absolutePath();
+        opened->reject();
+    });
+    const ModalStep step = dialog == Dialog::Print ? suggested : elsewhere;
+    QCOMPARE(answerDialogs(open, {step}), 1);
+    QCOMPARE(answerDialogs(open, {step}), 1);
+    const QString expected = start == Start::AtHome ? home.path() : start == Start::InTmp ? "/tmp" : folder->path();
+    QCOMPARE(started, QStringList({QDir(expected).absolutePath(), QDir(expected).absolutePath()}));
+}
+
+void ChainFilesTest::namesTooLongAreRefusedWithABox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("name of 256 bytes") << QString(256, u'a') << "Dateiname ist 260 Bytes lang";
+    QString deep = home.path();
+    while (deep.size() < 4200)
+        deep += u'/' + QString(200, u'd');
+    QTest::newRow("path past PATH_MAX") << deep + "/Kette.png"
+                                        << "Pfad ist";
+}
+
+// Qt's own dialog would do nothing at all; the box says what the system refuses, and the
+// dialog stays open for another name.
+void ChainFilesTest::namesTooLongAreRefusedWithABox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, says);
+
+    QString shown;
+    const int taken = answerDialogs([this] { saveChainImage(&solved->window, *solved->picture); },
+                                    {onDialog<QFileDialog>([&typed](QFileDialog *dialog) {
+                                         dialog->findChild<QLineEdit *>("fileNameEdit")->setText(typed);
+                                         static_cast<QDialog *>(dialog)->accept();
+                                     }),
+                                     onDialog<QMessageBox>([&shown](QMessageBox *box) {
+                                         shown = box->text();
+                                         box->accept();
+                                     }),
+                                     onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); })});
+    QCOMPARE(taken, 3);
+    QVERIFY2(shown.contains(says), qPrintable(shown));
+    QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void ChainFilesTest::printsOneLandscapePage()
@@ -403,6 +493,29 @@ void ChainFilesTest::printThroughTheDialog()
     QVERIFY2(QString::fromUtf8(run("pdfinfo", {path})).contains(QRegularExpression("Pages:\\s+1\\n")),
              qPrintable(path));
     QFile::remove(path);
+}
+
+// The PDF of the print dialog's "print to file" is written as every other file: on a full
+// disk, the box names the file and the system's reason, and no part of the file is left.
+void ChainFilesTest::printToAFullDiskThroughTheDialog()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed: this test would print on it");
+    QString shown;
+    const int taken = answerDialogs(
+        [this] {
+            const FileSizeLimit limit(1024);
+            printChain(&solved->window, *solved->picture);
+        },
+        {onDialog<QPrintDialog>([](QPrintDialog *dialog) { dialog->accept(); }),
+         onDialog<QMessageBox>([&shown](QMessageBox *box) {
+             shown = box->text();
+             box->accept();
+         })});
+    QCOMPARE(taken, 2);
+    const QString path = home.filePath("Wimpelkette.pdf");
+    QVERIFY2(shown.contains(path) && shown.contains("File too large"), qPrintable(shown));
+    QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void ChainFilesTest::failedPrintIsReported()
