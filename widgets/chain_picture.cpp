@@ -159,7 +159,9 @@ void ChainPicture::changeEvent(QEvent *event)
 
 void ChainPicture::relayout()
 {
-    const QSizeF numberSize = QFontMetricsF(numberFont()).size(Qt::TextSingleLine, QStringLiteral("10"));
+    // No chain, no numbers: the number font, one more font to load, waits for the first chain.
+    const QSizeF numberSize =
+        kinds.isEmpty() ? QSizeF() : QFontMetricsF(numberFont()).size(Qt::TextSingleLine, QStringLiteral("10"));
     pennants = layOutPennants(static_cast<int>(kinds.size()), size(), numberSize);
     update();
 }
