@@ -52,18 +52,14 @@ source "$build/bench/startup_programs.sh"
 results=$(mktemp -d)
 on_exit 'rm -rf "$results"'
 
+# The daemon prints its address and process, then goes on in the background.
 start_private_bus() {
-    local address_file=$results/bus
-    dbus-daemon --session --nofork --print-address=3 3>"$address_file" 2>/dev/null &
-    BUS_PID=$!
-    on_exit 'stop_processes "$BUS_PID"'
-    local attempt
-    for attempt in $(seq 200); do
-        [ -s "$address_file" ] && break
-        sleep 0.05
-    done
-    [ -s "$address_file" ] || fail "dbus-daemon did not start"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address_file")
+    local started
+    started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null) ||
+        fail "dbus-daemon did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$started")
+    BUS_PID=$(sed -n 2p <<<"$started")
+    on_exit 'kill "$BUS_PID"'
 }
 
 start_openbox() {
