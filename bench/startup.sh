@@ -93,7 +93,7 @@ labels=("bare Qt window" "bare Qt window with text" "wimpel")
 if [ -n "$also" ]; then
     names+=(also)
     commands+=("$also")
-    labels+=("also: $(basename "$also")")
+    labels+=("also")
 fi
 
 ratio() {
@@ -116,6 +116,7 @@ run_pass() {
         fi
     done
     printf '%s, median of %d starts\n' "$1" "$runs"
+    [ -z "$also" ] || printf '  also: %s\n' "$also"
     printf '  %-40s %10s %12s %12s\n' "" "first map" "first paint" "peak memory"
     for index in "${!names[@]}"; do
         printf '  %-40s %7.1f ms %9.1f ms %9d kB\n' "${labels[index]}" "$(median "$results/${names[index]}" 1)" \
