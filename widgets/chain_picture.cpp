@@ -243,8 +243,10 @@ void ChainPicture::changeEvent(QEvent *event)
 
 void ChainPicture::relayout()
 {
-    const QFont font = numberFont();
-    const QSizeF numberSize = QFontMetricsF(font).size(Qt::TextSingleLine, QStringLiteral("10"));
+    // No chain, no numbers: the number font, one more font to load, waits for the first chain.
+    const QFont font = kinds.isEmpty() ? QFont() : numberFont();
+    const QSizeF numberSize =
+        kinds.isEmpty() ? QSizeF() : QFontMetricsF(font).size(Qt::TextSingleLine, QStringLiteral("10"));
     pennants = layOutPennants(static_cast<int>(kinds.size()), size(), numberSize, largestWidth);
     numbers.clear();
     stamps = {};
