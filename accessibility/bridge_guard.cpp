@@ -10,6 +10,8 @@
 // - pads InsertText's text to the length given with whatever memory holds.
 #include "accessibility/bridge_guard.h"
 
+#include "accessibility/bridge_answers.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -106,7 +108,10 @@ public:
         qDBusRegisterMetaType<QList<BoundedRange>>();
     }
 
-    QString introspect(const QString &path) const override { return bridge ? bridge->introspect(path) : QString(); }
+    QString introspect(const QString &path) const override
+    {
+        return bridge ? bridge->introspect(path) + introspectionBeyondBridge(accessibleAt(path)) : QString();
+    }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
@@ -127,6 +132,8 @@ public:
             connection.send(message.createReply(QVariant::fromValue(QList<BoundedRange>())));
             return true;
         }
+        if (answerBeforeBridge(accessible, message, connection))
+            return true;
         QDBusMessage handedOn = message;
         clampArguments(accessible, handedOn);
         return bridge->handleMessage(handedOn, connection);

@@ -1,0 +1,167 @@
+// What the guard answers itself. Qt 6.4's bridge
+// - answers GetRowColumnExtentsAtIndex from the cell at row index / columns, column
+//   index % columns, so an index of -1 or of a header names a data cell's place, and one past
+//   the cells succeeds; GetColumnAtIndex and GetRowAtIndex of an index past the children
+//   send no answer, which clients see as "No such object path";
+// - answers GetCharacterAtOffset with the first byte of the character's UTF-8 form;
+// - answers every edit with True, whether it changed the text or not;
+// - has no Image interface, and does not name it in GetInterfaces.
+#include "accessibility/bridge_answers.h"
+
+#include "accessibility/bridge_image.h"
+#include "widgets/grid_children.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace wimpel {
+
+namespace {
+
+const QString accessibleName = QStringLiteral("org.a11y.atspi.Accessible");
+const QString tableName = QStringLiteral("org.a11y.atspi.Table");
+const QString textName = QStringLiteral("org.a11y.atspi.Text");
+const QString editableTextName = QStringLiteral("org.a11y.atspi.EditableText");
+
+// The interfaces that the bridge names for accessible, by the bridge's own rules.
+QStringList bridgeInterfaces(QAccessibleInterface *accessible)
+{
+    QStringList names{accessibleName};
+    const QAccessible::Role role = accessible->role();
+    const bool component = !accessible->rect().isEmpty()
+        || (accessible->object() && accessible->object()->isWidgetType()) || role == QAccessible::ListItem
+        || role == QAccessible::Cell || role == QAccessible::TreeItem || role == QAccessible::Row;
+    const std::pair<bool, const char *> offered[] = {
+        {component, "org.a11y.atspi.Component"},
+        {role == QAccessible::Application, "org.a11y.atspi.Application"},
+        {accessible->actionInterface() || accessible->valueInterface(), "org.a11y.atspi.Action"},
+        {accessible->textInterface(), "org.a11y.atspi.Text"},
+        {accessible->editableTextInterface(), "org.a11y.atspi.EditableText"},
+        {accessible->valueInterface(), "org.a11y.atspi.Value"},
+        {accessible->tableInterface(), "org.a11y.atspi.Table"},
+        {accessible->tableCellInterface(), "org.a11y.atspi.TableCell"},
+    };
+    for (const auto &[offers, name] : offered) {
+        if (offers)
+            names << QLatin1StringView(name);
+    }
+    return names;
+}
+
+// A table's child as AT-SPI places it: a data cell in row 0, a column header in row -1, each
+// in its column; row and column -1 for the editor or an index outside the children.
+struct Place {
+    int row = -1;
+    int column = -1;
+    bool isCell = false;
+};
+
+Place placeOfChild(QAccessibleInterface *table, int index)
+{
+    const int columns = table->tableInterface()->columnCount();
+    if (index < 0 || index >= table->childCount() || !table->child(index))
+        return {};
+    const GridChild child = gridChildAt(index, columns);
+    if (child.row < 0)
+        return {};
+    return {child.row - 1, child.column, true};
+}
+
+bool answerTable(QAccessibleInterface *table, const QDBusMessage &message, const QDBusConnection &connection)
+{
+    const QString member = message.member();
+    const QList<QVariant> arguments = message.arguments();
+    if (!table->tableInterface() || arguments.size() != 1)
+        return false;
+    const int index = arguments[0].toInt();
+    if (member != u"GetRowAtIndex" && member != u"GetColumnAtIndex" && member != u"GetRowColumnExtentsAtIndex")
+        return false;
+    const Place place = placeOfChild(table, index);
+    if (member == u"GetRowAtIndex")
+        return connection.send(message.createReply(place.row));
+    if (member == u"GetColumnAtIndex")
+        return connection.send(message.createReply(place.column));
+    const bool selected = place.isCell && place.row == 0 && table->tableInterface()->isColumnSelected(place.column);
+    const int extent = place.isCell ? 1 : 0;
+    return connection.send(
+        message.createReply(QList<QVariant>{place.isCell, place.row, place.column, extent, extent, selected}));
+}
+
+// The character's code point, a pair of surrogates read as one.
+bool answerCharacter(QAccessibleInterface *accessible, const QDBusMessage &message, const QDBusConnection &connection)
+{
+    QAccessibleTextInterface *texts = accessible->textInterface();
+    if (!texts || message.member() != u"GetCharacterAtOffset" || message.arguments().size() != 1)
+        return false;
+    const int offset = message.arguments()[0].toInt();
+    const int length = texts->characterCount();
+    int character = 0;
+    if (offset >= 0 && offset < length) {
+        const QString pair = texts->text(offset, std::min(offset + 2, length));
+        character = pair.size() == 2 && pair[0].isHighSurrogate() && pair[1].isLowSurrogate()
+            ? static_cast<int>(QChar::surrogateToUcs4(pair[0], pair[1]))
+            : pair[0].unicode();
+    }
+    return connection.send(message.createReply(character));
+}
+
+// Each edit through the object's own editing interface, which holds the offsets within the
+// text; True only when the text changed.
+bool answerEdit(QAccessibleInterface *accessible, const QDBusMessage &message, const QDBusConnection &connection)
+{
+    QAccessibleEditableTextInterface *editing = accessible->editableTextInterface();
+    QAccessibleTextInterface *texts = accessible->textInterface();
+    if (!editing || !texts)
+        return false;
+    const QString member = message.member();
+    const QList<QVariant> arguments = message.arguments();
+    const auto whole = [texts] { return texts->text(0, texts->characterCount()); };
+    const QString before = whole();
+    if (member == u"SetTextContents" && arguments.size() == 1) {
+        editing->replaceText(0, static_cast<int>(before.size()), arguments[0].toString());
+    } else if (member == u"InsertText" && arguments.size() == 3) {
+        const QString text = arguments[1].toString();
+        editing->insertText(arguments[0].toInt(), text.left(std::clamp(arguments[2].toInt(), 0, int(text.size()))));
+    } else if (member == u"DeleteText" && arguments.size() == 2) {
+        editing->deleteText(arguments[0].toInt(), arguments[1].toInt());
+    } else if (member == u"CutText" && arguments.size() == 2) {
+        const QString cut = texts->text(arguments[0].toInt(), arguments[1].toInt());
+        editing->deleteText(arguments[0].toInt(), arguments[1].toInt());
+        if (whole() != before)
+            QGuiApplication::clipboard()->setText(cut);
+    } else if (member == u"PasteText" && arguments.size() == 1) {
+        editing->insertText(arguments[0].toInt(), QGuiApplication::clipboard()->text());
+    } else {
+        return false;
+    }
+    return connection.send(message.createReply(whole() != before));
+}
+
+} // namespace
+
+bool answerBeforeBridge(QAccessibleInterface *accessible, const QDBusMessage &message,
+                        const QDBusConnection &connection)
+{
+    const QString interface = message.interface();
+    if (interface == accessibleName && message.member() == u"GetInterfaces" && accessible->imageInterface())
+        return connection.send(message.createReply(bridgeInterfaces(accessible) << imageInterfaceName));
+    if (interface == tableName)
+        return answerTable(accessible, message, connection);
+    if (interface == textName)
+        return answerCharacter(accessible, message, connection);
+    if (interface == editableTextName)
+        return answerEdit(accessible, message, connection);
+    return answerImageCall(accessible, message, connection);
+}
+
+QString introspectionBeyondBridge(QAccessibleInterface *accessible)
+{
+    return accessible && accessible->isValid() && accessible->imageInterface() ? imageIntrospection() : QString();
+}
+
+} // namespace wimpel
