@@ -5,6 +5,8 @@
 //   send no answer, which clients see as "No such object path";
 // - answers GetCharacterAtOffset with the first byte of the character's UTF-8 form;
 // - answers every edit with True, whether it changed the text or not;
+// - reads the value of the method SetCurrentValue, which it offers, as the third argument of a
+//   property's write: a crash;
 // - has no Image interface, and does not name it in GetInterfaces.
 #include "accessibility/bridge_answers.h"
 
@@ -27,6 +29,7 @@ const QString accessibleName = QStringLiteral("org.a11y.atspi.Accessible");
 const QString tableName = QStringLiteral("org.a11y.atspi.Table");
 const QString textName = QStringLiteral("org.a11y.atspi.Text");
 const QString editableTextName = QStringLiteral("org.a11y.atspi.EditableText");
+const QString valueName = QStringLiteral("org.a11y.atspi.Value");
 
 // The interfaces that the bridge names for accessible, by the bridge's own rules.
 QStringList bridgeInterfaces(QAccessibleInterface *accessible)
@@ -156,6 +159,11 @@ bool answerBeforeBridge(QAccessibleInterface *accessible, const QDBusMessage &me
         return answerCharacter(accessible, message, connection);
     if (interface == editableTextName)
         return answerEdit(accessible, message, connection);
+    if (interface == valueName && message.member() == u"SetCurrentValue" && message.arguments().size() == 1
+        && accessible->valueInterface()) {
+        accessible->valueInterface()->setCurrentValue(message.arguments()[0].toDouble());
+        return connection.send(message.createReply());
+    }
     return answerImageCall(accessible, message, connection);
 }
 
