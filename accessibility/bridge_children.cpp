@@ -55,9 +55,9 @@ void announceChildRemoved(QAccessibleInterface *parent, int index, QAccessible::
         return;
     qDBusRegisterMetaType<ObjectReference>();
     const QString service = bus.baseService();
-    QDBusMessage signal = QDBusMessage::createSignal(pathOf(QAccessible::uniqueId(parent)),
-                                                     QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("ChildrenChanged"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(pathOf(QAccessible::uniqueId(parent)), QStringLiteral("org.a11y.atspi.Event.Object"),
+                                   QStringLiteral("ChildrenChanged"));
     const ObjectReference gone{service, QDBusObjectPath(pathOf(child))};
     const ObjectReference root{service, QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
     signal << QStringLiteral("remove") << index << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(gone)))

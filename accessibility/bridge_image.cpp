@@ -66,8 +66,8 @@ bool answerImageCall(QAccessibleInterface *accessible, const QDBusMessage &messa
                 all.insert(name, property(image, name));
             return connection.send(message.createReply(all));
         }
-        const QVariant value = member == u"Get" && arguments.size() == 2 ? property(image, arguments[1].toString())
-                                                                         : QVariant();
+        const QVariant value =
+            member == u"Get" && arguments.size() == 2 ? property(image, arguments[1].toString()) : QVariant();
         if (!value.isValid()) {
             return connection.send(message.createErrorReply(
                 QDBusError::InvalidArgs, QStringLiteral("The Image interface has no such property to read")));

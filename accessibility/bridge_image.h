@@ -13,8 +13,7 @@ extern const char *const imageInterfaceName;
 
 // Whether the call asks the Image interface of accessible (a method or a property) and has
 // been answered.
-bool answerImageCall(QAccessibleInterface *accessible, const QDBusMessage &message,
-                     const QDBusConnection &connection);
+bool answerImageCall(QAccessibleInterface *accessible, const QDBusMessage &message, const QDBusConnection &connection);
 
 // The interface's introspection, for an object that offers it.
 QString imageIntrospection();

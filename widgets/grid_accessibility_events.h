@@ -2,9 +2,8 @@
 // children: focus on the current cell, selection, changed texts, and the children that a
 // change of the column count adds (the accessible table tells of those it takes away). A
 // cell's changed text is told while the cell shows or is current, else when it comes to show
-// or to be current, as GTK's tables tell only of the rows they show: Orca passes over every event that is not about the focus while it
-// has more than 50 queued, a notice of the window among them, and a solve changes hundreds
-// of cells.
+// or to be current, as GTK's tables tell only of the rows they show: Orca passes over every event that is not about the
+// focus while it has more than 50 queued, a notice of the window among them, and a solve changes hundreds of cells.
 #pragma once
 
 #include <QAccessible>

@@ -4,17 +4,22 @@
 #include "testing/answer_box.h"
 #include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
+#include "widgets/chain_picture.h"
 #include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
 #include <QAccessible>
+#include <QAccessibleImageInterface>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -88,6 +93,23 @@ private slots:
     void countFieldValueIsHeldInRange_data();
     void countFieldValueIsHeldInRange();
     void cellIsFocusedOnlyWithItsTable();
+    void textRangesInsideTheText_data();
+    void textRangesInsideTheText();
+    void caretOfTheField_data();
+    void caretOfTheField();
+    void rangeSelectionAnswers_data();
+    void rangeSelectionAnswers();
+    void cellsOutsideTheTable_data();
+    void cellsOutsideTheTable();
+    void characterBoxesMeetAtEdges_data();
+    void characterBoxesMeetAtEdges();
+    void pictureIsAnImageOfTheChain_data();
+    void pictureIsAnImageOfTheChain();
+    void tableDescriptionReachesTheCurrentCell();
+    void menuKeysOpenTheMenuAtTheCurrentCell_data();
+    void menuKeysOpenTheMenuAtTheCurrentCell();
+    void textFieldsKeepTheirOwnMenus_data();
+    void textFieldsKeepTheirOwnMenus();
     void noticeShowsWhileItTells();
     void errorBoxIsAnAlert();
 
@@ -730,6 +752,291 @@ void AccessibilityTest::cellIsFocusedOnlyWithItsTable()
     form->SpE_Anzahl->setFocus();
     QVERIFY(!stock->cellAt(0, 0)->state().focused);
     QCOMPARE(accessibleOf(form->SG_Wimpelsorten)->focusChild(), nullptr);
+}
+
+void AccessibilityTest::textRangesInsideTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("inside") << "12345" << 1 << 3 << "23";
+    QTest::newRow("to the end") << "12345" << 2 << 5 << "345";
+    QTest::newRow("last character") << "12345" << 4 << 5 << "5";
+    QTest::newRow("empty, inside") << "12345" << 3 << 3 << "";
+    QTest::newRow("letter with its mark") << "a\u0308b" << 1 << 3 << "\u0308b";
+}
+
+// A range that does not start at 0 holds exactly end - start characters, in a cell as in the
+// count field.
+void AccessibilityTest::textRangesInsideTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, range);
+    form->SG_Wimpelsorten->setCellText(0, 1, text);
+    form->SpE_Anzahl->setText(text);
+    for (QAccessibleInterface *accessible :
+         {accessibleOf(form->SG_Wimpelsorten)->tableInterface()->cellAt(0, 0), accessibleOf(form->SpE_Anzahl)}) {
+        QCOMPARE(accessible->textInterface()->text(start, end), range);
+        QCOMPARE(accessible->textInterface()->text(start, end).size(), end - start);
+    }
+}
+
+void AccessibilityTest::caretOfTheField_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::newRow("start") << 0;
+    QTest::newRow("middle") << 2;
+    QTest::newRow("end") << 5;
+}
+
+void AccessibilityTest::caretOfTheField()
+{
+    QFETCH(int, caret);
+    form->SpE_Anzahl->setText("12345");
+    form->SpE_Anzahl->setCursorPosition(caret);
+    QCOMPARE(accessibleOf(form->SpE_Anzahl)->textInterface()->cursorPosition(), caret);
+}
+
+void AccessibilityTest::rangeSelectionAnswers_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("one cell") << 3 << 3;
+    QTest::newRow("a range") << 2 << 6;
+    QTest::newRow("the whole row") << 0 << 9;
+}
+
+// After a range selected in the stock table: the selected columns, the one row only when it
+// is selected whole, and the counts that go with them.
+void AccessibilityTest::rangeSelectionAnswers()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    TStringGrid *grid = form->SG_Wimpelsorten;
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(0, first), grid->model()->index(0, last)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QAccessibleTableInterface *table = accessibleOf(grid)->tableInterface();
+    const bool wholeRow = first == 0 && last == grid->colCount() - 1;
+    for (int column = -1; column <= grid->colCount(); ++column)
+        QCOMPARE(table->isColumnSelected(column), column >= first && column <= last);
+    QCOMPARE(table->selectedColumnCount(), last - first + 1);
+    QCOMPARE(table->selectedCellCount(), last - first + 1);
+    QCOMPARE(table->isRowSelected(0), wholeRow);
+    QVERIFY(!table->isRowSelected(1));
+    QCOMPARE(table->selectedRowCount(), wholeRow ? 1 : 0);
+}
+
+void AccessibilityTest::cellsOutsideTheTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("one past the last column") << 0 << 10;
+    QTest::newRow("column -1") << 0 << -1;
+    QTest::newRow("far right") << 0 << intMax;
+    QTest::newRow("row -1") << -1 << 0;
+    QTest::newRow("row 2") << 2 << 0;
+}
+
+// Qt 6.4's bridge reads whatever cellAt gives without a check: outside the table an answer
+// that names no cell, never a cell and never nullptr.
+void AccessibilityTest::cellsOutsideTheTable()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QAccessibleInterface *table = accessibleOf(form->SG_Wimpelsorten);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(row, column);
+    QVERIFY(cell);
+    QVERIFY(cell->tableCellInterface());
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), -1);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), -1);
+    QCOMPARE(cell->tableCellInterface()->columnExtent(), 0);
+    QCOMPARE(cell->text(QAccessible::Name), QString());
+    QCOMPARE(table->indexOfChild(cell), -1);
+    QVERIFY(!cell->textInterface());
+}
+
+void AccessibilityTest::characterBoxesMeetAtEdges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("two ones") << "11" << 2;
+    QTest::newRow("two ones, caret between") << "11" << 1;
+    QTest::newRow("narrow and wide") << "1W1i" << 0;
+    QTest::newRow("umlaut") << "ä1" << 2;
+}
+
+// Neighbouring characters share at most an edge, and the middle of a character names it: the
+// middle of the first "1" of "11" named the second.
+void AccessibilityTest::characterBoxesMeetAtEdges()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    for (QAccessibleTextInterface *texts : textsHolding(text)) {
+        texts->setCursorPosition(caret);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect box = texts->characterRect(offset);
+            const QString where = QString("character %1").arg(offset);
+            QVERIFY2(!box.isEmpty(), qPrintable(where));
+            QCOMPARE(texts->offsetAtPoint(box.center()), offset);
+            if (offset + 1 < text.size())
+                QVERIFY2(!box.intersects(texts->characterRect(offset + 1)), qPrintable(where));
+        }
+    }
+}
+
+void AccessibilityTest::pictureIsAnImageOfTheChain_data()
+{
+    QTest::addColumn<QList<int>>("chain");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("short") << QList<int>{1, 2, 1} << "Wimpelkette, 3 Wimpel: 1, 2, 1";
+    QList<int> twenty;
+    for (int index = 0; index < 20; ++index)
+        twenty << 1 + index % 2;
+    QTest::newRow("twenty") << twenty
+                            << "Wimpelkette, 20 Wimpel: 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2";
+    QTest::newRow("empty") << QList<int>{} << "Wimpelkette, leer";
+}
+
+// An image to a screen reader, its description the first 20 kinds, its size and place the
+// picture's; the start-up chain as the window draws it, any other set directly.
+void AccessibilityTest::pictureIsAnImageOfTheChain()
+{
+    QFETCH(QList<int>, chain);
+    QFETCH(QString, description);
+    QAccessibleInterface *picture = accessibleOf(form->picture);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QAccessibleImageInterface *image = picture->imageInterface();
+    QVERIFY(image);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTRY_COMPARE(form->picture->chain().size(), 172);
+    QCOMPARE(image->imageDescription(),
+             QStringLiteral("Wimpelkette, 172 Wimpel: 1, 2, 3, 2, 3, 4, 3, 4, 3, 4, 3, "
+                            "4, 3, 4, 3, 4, 3, 4, 3, 4, …"));
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Wimpelkette, 172 Wimpel"));
+    QCOMPARE(image->imageSize(), form->picture->size());
+    QCOMPARE(image->imagePosition(), form->picture->mapToGlobal(QPoint(0, 0)));
+    form->picture->setChain(chain);
+    QCOMPARE(image->imageDescription(), description);
+    QCOMPARE(picture->text(QAccessible::Description), description);
+}
+
+// The window sets it, for one, while the solution table shows a chain that is no longer the
+// stock's answer.
+void AccessibilityTest::tableDescriptionReachesTheCurrentCell()
+{
+    TStringGrid *grid = form->SG_Loesung;
+    QAccessibleInterface *table = accessibleOf(grid);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTRY_COMPARE(grid->colCount(), 172);
+    grid->setCol(5);
+    grid->setDescription(QStringLiteral("vorige Kette"));
+    QCOMPARE(table->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    QCOMPARE(table->tableInterface()->cellAt(0, 5)->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QString());
+    grid->setCol(4);
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    grid->setDescription({});
+    QCOMPARE(table->text(QAccessible::Description), QString());
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QString());
+}
+
+namespace {
+
+// The menu that the keys open in widget: its active entry's text once one is active (or once
+// the wait is over), its place, and whether one of the window's own entries is in it.
+struct OpenedMenu {
+    bool opened = false;
+    QString active;
+    QPoint place;
+    QStringList entries;
+};
+
+OpenedMenu menuOpenedBy(QWidget *widget, const std::function<void()> &keys, bool withActiveEntry = true)
+{
+    OpenedMenu seen;
+    QTimer poll;
+    int polls = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible() || (withActiveEntry && !menu->activeAction() && ++polls < 200))
+            return;
+        poll.stop();
+        seen = {true, menu->activeAction() ? menu->activeAction()->text() : QString(), menu->pos(), {}};
+        for (QAction *action : menu->actions())
+            seen.entries << action->text();
+        menu->close();
+    });
+    poll.start(10);
+    widget->setFocus();
+    keys();
+    // A line edit's own menu pops up without a loop of its own.
+    static_cast<void>(QTest::qWaitFor([&seen] { return seen.opened; }));
+    return seen;
+}
+
+} // namespace
+
+void AccessibilityTest::menuKeysOpenTheMenuAtTheCurrentCell_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("menuKey"); // else Shift+F10
+    QTest::addColumn<QString>("active");
+    // Undo and redo have nothing to do yet: cutting is the first entry that works.
+    QTest::newRow("stock table, Shift+F10") << "SG_Wimpelsorten" << false << "Ausschneiden";
+    QTest::newRow("stock table, menu key") << "SG_Wimpelsorten" << true << "Ausschneiden";
+    QTest::newRow("solution table, Shift+F10") << "SG_Loesung" << false << "Kette kopieren";
+    QTest::newRow("solution table, menu key") << "SG_Loesung" << true << "Kette kopieren";
+}
+
+// A menu opened by a key stands at the current cell with its first working entry active, the
+// one a screen reader then names; Shift+F10 opens it as the menu key does.
+void AccessibilityTest::menuKeysOpenTheMenuAtTheCurrentCell()
+{
+    QFETCH(QString, widget);
+    QFETCH(bool, menuKey);
+    QFETCH(QString, active);
+    auto *grid = form->findChild<TStringGrid *>(widget);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTRY_COMPARE(form->SG_Loesung->colCount(), 172);
+    grid->setCol(3);
+    const OpenedMenu seen = menuOpenedBy(grid, [grid, menuKey] {
+        if (menuKey) {
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1), grid->mapToGlobal(QPoint(1, 1)));
+            QApplication::sendEvent(grid, &request);
+        } else {
+            QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+        }
+    });
+    QVERIFY(seen.opened);
+    QCOMPARE(seen.active, active);
+    const QRect cell(grid->viewport()->mapToGlobal(grid->visualRect(grid->model()->index(0, 3)).topLeft()),
+                     grid->visualRect(grid->model()->index(0, 3)).size());
+    QVERIFY2(cell.contains(seen.place), qPrintable(QString("menu at %1, %2").arg(seen.place.x()).arg(seen.place.y())));
+}
+
+void AccessibilityTest::textFieldsKeepTheirOwnMenus_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("count field") << "SpE_Anzahl";
+    QTest::newRow("cell editor") << "editor";
+}
+
+// Shift+F10 in a text field opens the field's own menu, as the menu key and the mouse do.
+void AccessibilityTest::textFieldsKeepTheirOwnMenus()
+{
+    QFETCH(QString, field);
+    QVERIFY(focusOn(*form, field));
+    QWidget *focus = QApplication::focusWidget();
+    const OpenedMenu seen = menuOpenedBy(
+        focus, [focus] { QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier); }, false);
+    QVERIFY(seen.opened);
+    QVERIFY2(!seen.entries.contains(QStringLiteral("Kette kopieren"))
+                 && !seen.entries.contains(QStringLiteral("Rückgängig")),
+             qPrintable(seen.entries.join(", ")));
+    QVERIFY(seen.entries.size() > 3);
 }
 
 // A line on screen and its notice: to a screen reader a notification inside the line, with
