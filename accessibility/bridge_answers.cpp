@@ -10,6 +10,7 @@
 // - has no Image interface, and does not name it in GetInterfaces.
 #include "accessibility/bridge_answers.h"
 
+#include "accessibility/atspi_names.h"
 #include "accessibility/bridge_image.h"
 #include "widgets/grid_children.h"
 
@@ -25,16 +26,10 @@ namespace wimpel {
 
 namespace {
 
-const QString accessibleName = QStringLiteral("org.a11y.atspi.Accessible");
-const QString tableName = QStringLiteral("org.a11y.atspi.Table");
-const QString textName = QStringLiteral("org.a11y.atspi.Text");
-const QString editableTextName = QStringLiteral("org.a11y.atspi.EditableText");
-const QString valueName = QStringLiteral("org.a11y.atspi.Value");
-
 // The interfaces that the bridge names for accessible, by the bridge's own rules.
 QStringList bridgeInterfaces(QAccessibleInterface *accessible)
 {
-    QStringList names{accessibleName};
+    QStringList names{atspiAccessible};
     const QAccessible::Role role = accessible->role();
     const bool component = !accessible->rect().isEmpty()
         || (accessible->object() && accessible->object()->isWidgetType()) || role == QAccessible::ListItem
@@ -151,15 +146,15 @@ bool answerBeforeBridge(QAccessibleInterface *accessible, const QDBusMessage &me
                         const QDBusConnection &connection)
 {
     const QString interface = message.interface();
-    if (interface == accessibleName && message.member() == u"GetInterfaces" && accessible->imageInterface())
-        return connection.send(message.createReply(bridgeInterfaces(accessible) << imageInterfaceName));
-    if (interface == tableName)
+    if (interface == atspiAccessible && message.member() == u"GetInterfaces" && accessible->imageInterface())
+        return connection.send(message.createReply(bridgeInterfaces(accessible) << atspiImage));
+    if (interface == atspiTable)
         return answerTable(accessible, message, connection);
-    if (interface == textName)
+    if (interface == atspiText)
         return answerCharacter(accessible, message, connection);
-    if (interface == editableTextName)
+    if (interface == atspiEditableText)
         return answerEdit(accessible, message, connection);
-    if (interface == valueName && message.member() == u"SetCurrentValue" && message.arguments().size() == 1
+    if (interface == atspiValue && message.member() == u"SetCurrentValue" && message.arguments().size() == 1
         && accessible->valueInterface()) {
         accessible->valueInterface()->setCurrentValue(message.arguments()[0].toDouble());
         return connection.send(message.createReply());

@@ -2,6 +2,8 @@
 // the index, a detail of 0, the child as an object reference and the application's root.
 #include "accessibility/bridge_children.h"
 
+#include "accessibility/atspi_names.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -43,7 +45,7 @@ namespace {
 
 QString pathOf(QAccessible::Id id)
 {
-    return QStringLiteral("/org/a11y/atspi/accessible/%1").arg(id);
+    return atspiBridgePath + u'/' + QString::number(id);
 }
 
 } // namespace
@@ -59,7 +61,7 @@ void announceChildRemoved(QAccessibleInterface *parent, int index, QAccessible::
         QDBusMessage::createSignal(pathOf(QAccessible::uniqueId(parent)), QStringLiteral("org.a11y.atspi.Event.Object"),
                                    QStringLiteral("ChildrenChanged"));
     const ObjectReference gone{service, QDBusObjectPath(pathOf(child))};
-    const ObjectReference root{service, QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))};
+    const ObjectReference root{service, QDBusObjectPath(atspiRootPath)};
     signal << QStringLiteral("remove") << index << 0 << QVariant::fromValue(QDBusVariant(QVariant::fromValue(gone)))
            << QVariant::fromValue(root);
     bus.send(signal);

@@ -10,6 +10,7 @@
 // - pads InsertText's text to the length given with whatever memory holds.
 #include "accessibility/bridge_guard.h"
 
+#include "accessibility/atspi_names.h"
 #include "accessibility/bridge_answers.h"
 
 #include <QAccessible>
@@ -58,12 +59,12 @@ namespace wimpel {
 
 namespace {
 
-const QString bridgePath = QStringLiteral("/org/a11y/atspi/accessible");
-const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
-const QString tableName = QStringLiteral("org.a11y.atspi.Table");
-const QString textName = QStringLiteral("org.a11y.atspi.Text");
-const QString editableTextName = QStringLiteral("org.a11y.atspi.EditableText");
-const QString propertiesName = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString &bridgePath = atspiBridgePath;
+const QString &rootPath = atspiRootPath;
+const QString &tableName = atspiTable;
+const QString &textName = atspiText;
+const QString &editableTextName = atspiEditableText;
+const QString &propertiesName = dbusProperties;
 
 // The accessible object that a path names, read as the bridge reads it.
 QAccessibleInterface *accessibleAt(const QString &path)

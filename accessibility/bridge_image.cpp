@@ -3,6 +3,8 @@
 // parent coordinates.
 #include "accessibility/bridge_image.h"
 
+#include "accessibility/atspi_names.h"
+
 #include <QAccessible>
 #include <QAccessibleImageInterface>
 #include <QDBusConnection>
@@ -14,11 +16,7 @@
 
 namespace wimpel {
 
-const char *const imageInterfaceName = "org.a11y.atspi.Image";
-
 namespace {
-
-const QString propertiesName = QStringLiteral("org.freedesktop.DBus.Properties");
 
 enum CoordinateType : uint { Screen = 0, Window = 1, Parent = 2 };
 
@@ -56,9 +54,8 @@ bool answerImageCall(QAccessibleInterface *accessible, const QDBusMessage &messa
         return false;
     const QList<QVariant> arguments = message.arguments();
     const QString member = message.member();
-    const QString interface = QLatin1StringView(imageInterfaceName);
-    if (message.interface() == propertiesName) {
-        if (arguments.isEmpty() || arguments[0].toString() != interface)
+    if (message.interface() == dbusProperties) {
+        if (arguments.isEmpty() || arguments[0].toString() != atspiImage)
             return false;
         if (member == u"GetAll") {
             QVariantMap all;
@@ -74,7 +71,7 @@ bool answerImageCall(QAccessibleInterface *accessible, const QDBusMessage &messa
         }
         return connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
     }
-    if (message.interface() != interface)
+    if (message.interface() != atspiImage)
         return false;
     if (member == u"GetImageSize") {
         const QSize size = image->imageSize();

@@ -2,14 +2,13 @@
 // that offers QAccessibleImageInterface: its description, locale, size and place.
 #pragma once
 
+#include <QString>
+
 class QAccessibleInterface;
 class QDBusConnection;
 class QDBusMessage;
-class QString;
 
 namespace wimpel {
-
-extern const char *const imageInterfaceName;
 
 // Whether the call asks the Image interface of accessible (a method or a property) and has
 // been answered.

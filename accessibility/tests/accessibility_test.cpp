@@ -101,8 +101,6 @@ private slots:
     void rangeSelectionAnswers();
     void cellsOutsideTheTable_data();
     void cellsOutsideTheTable();
-    void characterBoxesMeetAtEdges_data();
-    void characterBoxesMeetAtEdges();
     void pictureIsAnImageOfTheChain_data();
     void pictureIsAnImageOfTheChain();
     void tableDescriptionReachesTheCurrentCell();
@@ -688,10 +686,16 @@ void AccessibilityTest::charactersStandSideBySide_data()
     QTest::newRow("number, caret at the end") << "123" << 3;
     QTest::newRow("number, caret inside") << "123" << 1;
     QTest::newRow("words") << "Zwei Wörter" << 0;
+    QTest::newRow("two ones") << "11" << 2;
+    QTest::newRow("two ones, caret between") << "11" << 1;
+    QTest::newRow("narrow and wide") << "1W1i" << 0;
+    QTest::newRow("umlaut") << "ä1" << 2;
 }
 
-// In a line edit each character stands right after the one before, on the caret's line and
-// inside the field, wherever the caret is; outside the text there is none.
+// In a line edit each character stands right after the one before, sharing at most an edge
+// with it, on the caret's line and inside the field, wherever the caret is, and the middle of
+// a character names it (that of the first "1" of "11" named the second); outside the text
+// there is none.
 void AccessibilityTest::charactersStandSideBySide()
 {
     QFETCH(QString, text);
@@ -706,8 +710,9 @@ void AccessibilityTest::charactersStandSideBySide()
             QVERIFY2(character.width() > 0, qPrintable(where));
             QCOMPARE(character.top(), caretRect.top());
             QCOMPARE(character.height(), caretRect.height());
+            QCOMPARE(texts->offsetAtPoint(character.center()), offset);
             if (offset > 0)
-                QVERIFY2(std::abs(character.left() - before.right() - 1) <= 1, qPrintable(where));
+                QVERIFY2(character.left() == before.right() + 1, qPrintable(where));
             before = character;
         }
         QVERIFY(texts->characterRect(-1).isNull());
@@ -856,35 +861,6 @@ void AccessibilityTest::cellsOutsideTheTable()
     QCOMPARE(cell->text(QAccessible::Name), QString());
     QCOMPARE(table->indexOfChild(cell), -1);
     QVERIFY(!cell->textInterface());
-}
-
-void AccessibilityTest::characterBoxesMeetAtEdges_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("caret");
-    QTest::newRow("two ones") << "11" << 2;
-    QTest::newRow("two ones, caret between") << "11" << 1;
-    QTest::newRow("narrow and wide") << "1W1i" << 0;
-    QTest::newRow("umlaut") << "ä1" << 2;
-}
-
-// Neighbouring characters share at most an edge, and the middle of a character names it: the
-// middle of the first "1" of "11" named the second.
-void AccessibilityTest::characterBoxesMeetAtEdges()
-{
-    QFETCH(QString, text);
-    QFETCH(int, caret);
-    for (QAccessibleTextInterface *texts : textsHolding(text)) {
-        texts->setCursorPosition(caret);
-        for (int offset = 0; offset < text.size(); ++offset) {
-            const QRect box = texts->characterRect(offset);
-            const QString where = QString("character %1").arg(offset);
-            QVERIFY2(!box.isEmpty(), qPrintable(where));
-            QCOMPARE(texts->offsetAtPoint(box.center()), offset);
-            if (offset + 1 < text.size())
-                QVERIFY2(!box.intersects(texts->characterRect(offset + 1)), qPrintable(where));
-        }
-    }
 }
 
 void AccessibilityTest::pictureIsAnImageOfTheChain_data()
