@@ -9,6 +9,7 @@ namespace wimpel {
 inline const QString atspiBridgePath = QStringLiteral("/org/a11y/atspi/accessible");
 inline const QString atspiRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 inline const QString atspiAccessible = QStringLiteral("org.a11y.atspi.Accessible");
+inline const QString atspiAction = QStringLiteral("org.a11y.atspi.Action");
 inline const QString atspiTable = QStringLiteral("org.a11y.atspi.Table");
 inline const QString atspiText = QStringLiteral("org.a11y.atspi.Text");
 inline const QString atspiEditableText = QStringLiteral("org.a11y.atspi.EditableText");

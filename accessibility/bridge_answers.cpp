@@ -5,6 +5,9 @@
 //   send no answer, which clients see as "No such object path";
 // - answers GetCharacterAtOffset with the first byte of the character's UTF-8 form;
 // - answers every edit with True, whether it changed the text or not;
+// - presses a button 100 ms after DoAction has answered, so that a client that asks the
+//   window right after the press may hear a table's child count before a solve, and then
+//   find no child below that count;
 // - reads the value of the method SetCurrentValue, which it offers, as the third argument of a
 //   property's write: a crash;
 // - has no Image interface, and does not name it in GetInterfaces.
@@ -14,6 +17,7 @@
 #include "accessibility/bridge_image.h"
 #include "widgets/grid_children.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QDBusConnection>
@@ -140,6 +144,23 @@ bool answerEdit(QAccessibleInterface *accessible, const QDBusMessage &message, c
     return connection.send(message.createReply(whole() != before));
 }
 
+// A button's press is done before the window answers the next call. The answer goes first,
+// so that a press that opens a modal box does not hold it.
+bool answerPress(QAccessibleInterface *accessible, const QDBusMessage &message, const QDBusConnection &connection)
+{
+    auto *button = qobject_cast<QAbstractButton *>(accessible->object());
+    QAccessibleActionInterface *actions = accessible->actionInterface();
+    if (!button || !actions || message.member() != u"DoAction" || message.arguments().size() != 1)
+        return false;
+    const int index = message.arguments()[0].toInt();
+    if (index < 0 || actions->actionNames().value(index) != QAccessibleActionInterface::pressAction()
+        || !button->isEnabled())
+        return false;
+    const bool sent = connection.send(message.createReply(true));
+    button->click();
+    return sent;
+}
+
 } // namespace
 
 bool answerBeforeBridge(QAccessibleInterface *accessible, const QDBusMessage &message,
@@ -148,6 +169,8 @@ bool answerBeforeBridge(QAccessibleInterface *accessible, const QDBusMessage &me
     const QString interface = message.interface();
     if (interface == atspiAccessible && message.member() == u"GetInterfaces" && accessible->imageInterface())
         return connection.send(message.createReply(bridgeInterfaces(accessible) << atspiImage));
+    if (interface == atspiAction)
+        return answerPress(accessible, message, connection);
     if (interface == atspiTable)
         return answerTable(accessible, message, connection);
     if (interface == atspiText)

@@ -142,6 +142,12 @@ class Bus:
         flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
         self.connection = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
 
+    def property(self, accessible, interface, name):
+        reply = self.connection.call_sync(accessible.app.bus_name, accessible.path, "org.freedesktop.DBus.Properties",
+                                          "Get", GLib.Variant("(ss)", ("org.a11y.atspi." + interface, name)), None,
+                                          Gio.DBusCallFlags.NONE, 5000, None)
+        return reply.unpack()[0]
+
     def call(self, accessible, interface, method, signature=None, args=None, seconds=5):
         """The answer, or the error's message when the call failed; None when no answer came."""
         parameters = GLib.Variant(signature, args) if signature else None
@@ -426,9 +432,18 @@ def shrinking_is_heard(bus, field, button, solution):
     answer = bus.call(field, "Value", "SetCurrentValue", "(d)", (1.0,))
     survives(bus, field, "the Value method SetCurrentValue")
     check(answer == (), f"SetCurrentValue answers {answer!r}")
+    # The press is done before the next call is answered: else a client that asks at once
+    # hears the old child count, and then finds no child below it.
+    counts = []
+
+    def press_and_count():
+        bus.call(button, "Action", "DoAction", "(i)", (0,))
+        counts.append(bus.property(solution, "Accessible", "ChildCount"))
+
     kinds = ["object:children-changed"]
-    events = events_during(kinds, lambda: button.queryAction().doAction(0),
+    events = events_during(kinds, press_and_count,
                            lambda seen: any(e.type.endswith("remove") and e.source == solution for e in seen), seconds=4)
+    check(counts == [2], f"right after the press the table has {counts} children, not the chain's 2")
     check(events.met, f"the solution table went from {before} children to {solution.childCount}, and no "
                       f"children-changed:remove said so within 4 s")
     bus.call(field, "Value", "SetCurrentValue", "(d)", (10.0,))
