@@ -16,6 +16,8 @@
 // These hold for every object that the bridge serves, the dialogs' as much as the window's.
 #include "accessibility/bridge_guard.h"
 
+#include "accessibility/atspi_names.h"
+#include "accessibility/bridge_answers.h"
 #include "accessibility/text_items.h"
 
 #include <QAccessible>
@@ -65,12 +67,12 @@ namespace wimpel {
 
 namespace {
 
-const QString bridgePath = QStringLiteral("/org/a11y/atspi/accessible");
-const QString rootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
-const QString tableName = QStringLiteral("org.a11y.atspi.Table");
-const QString textName = QStringLiteral("org.a11y.atspi.Text");
-const QString editableTextName = QStringLiteral("org.a11y.atspi.EditableText");
-const QString propertiesName = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString &bridgePath = atspiBridgePath;
+const QString &rootPath = atspiRootPath;
+const QString &tableName = atspiTable;
+const QString &textName = atspiText;
+const QString &editableTextName = atspiEditableText;
+const QString &propertiesName = dbusProperties;
 
 // The accessible object that a path names, read as the bridge reads it.
 QAccessibleInterface *accessibleAt(const QString &path)
@@ -243,7 +245,10 @@ public:
         qDBusRegisterMetaType<QList<BoundedRange>>();
     }
 
-    QString introspect(const QString &path) const override { return bridge ? bridge->introspect(path) : QString(); }
+    QString introspect(const QString &path) const override
+    {
+        return bridge ? bridge->introspect(path) + introspectionBeyondBridge(accessibleAt(path)) : QString();
+    }
 
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
@@ -252,6 +257,8 @@ public:
         QAccessibleInterface *accessible = accessibleAt(message.path());
         if (!accessible || !accessible->isValid())
             return bridge->handleMessage(message, connection);
+        if (answerBeforeBridge(accessible, message, connection))
+            return true;
         if (const std::optional<QDBusMessage> answer = guardsAnswer(accessible, message)) {
             connection.send(*answer);
             return true;

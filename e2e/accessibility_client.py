@@ -1,8 +1,10 @@
 """Questions and drives the running window through AT-SPI as a screen reader does, and checks
-the events that a reader hears: the focus that names the current cell, the count field's new
-values, the notices after "Lösung" and "Zufall", the committed value of an edited cell and the
-solution table's new children. It also calls the text and editing interfaces with offsets
-far outside the texts, and the questions that once crashed or froze the window."""
+the events that a reader hears: the focus that names the current cell, also on the first Tab
+after each solve, the count field's new values, the notices after "Lösung" and "Zufall", the
+committed value of an edited cell, the solution table's new and removed children and the
+menus that Shift+F10 and the menu key open. It reads the chain picture as an image, calls the
+text and editing interfaces with offsets far outside the texts, and asks the questions that
+once crashed or froze the window or got a wrong answer."""
 import faulthandler
 import subprocess
 import sys
@@ -139,6 +141,12 @@ class Bus:
                                     GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
         flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
         self.connection = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
+
+    def property(self, accessible, interface, name):
+        reply = self.connection.call_sync(accessible.app.bus_name, accessible.path, "org.freedesktop.DBus.Properties",
+                                          "Get", GLib.Variant("(ss)", ("org.a11y.atspi." + interface, name)), None,
+                                          Gio.DBusCallFlags.NONE, 5000, None)
+        return reply.unpack()[0]
 
     def call(self, accessible, interface, method, signature=None, args=None, seconds=5):
         """The answer, or the error's message when the call failed; None when no answer came."""
@@ -392,6 +400,138 @@ def qt_bridge_questions_answer(bus, field, stock):
     step(f"bridge questions answered in {time.monotonic() - started:.2f} s")
 
 
+def image_of_the_chain(bus, app, chain):
+    """The picture is an image to a reader: it names the Image interface, whose description
+    gives the first 20 kinds, and whose size and place are the picture's."""
+    picture = find(app, pyatspi.ROLE_IMAGE)
+    if not check(picture is not None, "no image in the window"):
+        return
+    interfaces = pyatspi.listInterfaces(picture)
+    if not check("Image" in interfaces, f"the picture offers {interfaces}, no Image"):
+        return
+    expected = f"Wimpelkette, {len(chain)} Wimpel: {', '.join(map(str, chain[:20]))}, …"
+    description = picture.queryImage().imageDescription
+    check(description == expected, f"the picture's description is {description!r}")
+    box = picture.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    size = bus.call(picture, "Image", "GetImageSize")
+    check(size == (box.width, box.height), f"the image's size {size}, the picture's {box.width} x {box.height}")
+    place = bus.call(picture, "Image", "GetImagePosition", "(u)", (pyatspi.DESKTOP_COORDS,))
+    check(place == (box.x, box.y), f"the image at {place}, the picture at {box.x}, {box.y}")
+
+
+def solve_shows_notice(button):
+    return events_during(["object"], lambda: button.queryAction().doAction(0), lambda seen: any(map(is_notice, seen)),
+                         settle=0.5)
+
+
+def shrinking_is_heard(bus, field, button, solution):
+    """A shorter chain takes children from the solution table, and every client that follows
+    the table's children hears of it, not only one that listens for state changes too. The
+    count field's value is set by the Value method, on which the window once crashed."""
+    before = solution.childCount
+    answer = bus.call(field, "Value", "SetCurrentValue", "(d)", (1.0,))
+    survives(bus, field, "the Value method SetCurrentValue")
+    check(answer == (), f"SetCurrentValue answers {answer!r}")
+    # The press is done before the next call is answered: else a client that asks at once
+    # hears the old child count, and then finds no child below it.
+    counts = []
+
+    def press_and_count():
+        bus.call(button, "Action", "DoAction", "(i)", (0,))
+        counts.append(bus.property(solution, "Accessible", "ChildCount"))
+
+    kinds = ["object:children-changed"]
+    events = events_during(kinds, press_and_count,
+                           lambda seen: any(e.type.endswith("remove") and e.source == solution for e in seen), seconds=4)
+    check(counts == [2], f"right after the press the table has {counts} children, not the chain's 2")
+    check(events.met, f"the solution table went from {before} children to {solution.childCount}, and no "
+                      f"children-changed:remove said so within 4 s")
+    bus.call(field, "Value", "SetCurrentValue", "(d)", (10.0,))
+    events = events_during(kinds, lambda: button.queryAction().doAction(0),
+                           lambda seen: any(e.type.endswith("add") and e.source == solution for e in seen), seconds=4)
+    check(events.met and solution.childCount == before, f"the chain back: {solution.childCount} children")
+
+
+# Calls and the answers they must get: (what is asked, interface, method, signature, arguments,
+# answer). The stock table has 10 columns: child indexes 0 to 9 are its headers, 10 to 19 its
+# cells, 20 is the editor's while one is open.
+WRONG_ANSWERS_BEFORE = [
+    ("stock", "Table", "GetRowColumnExtentsAtIndex", "(i)", (-1,), (False, -1, -1, 0, 0, False)),
+    ("stock", "Table", "GetRowColumnExtentsAtIndex", "(i)", (3,), (True, -1, 3, 1, 1, False)),
+    ("stock", "Table", "GetRowColumnExtentsAtIndex", "(i)", (13,), (True, 0, 3, 1, 1, False)),
+    ("stock", "Table", "GetRowColumnExtentsAtIndex", "(i)", (20,), (False, -1, -1, 0, 0, False)),
+    ("stock", "Table", "GetColumnAtIndex", "(i)", (20,), (-1,)),
+    ("stock", "Table", "GetRowAtIndex", "(i)", (20,), (-1,)),
+    ("stock", "Table", "GetColumnAtIndex", "(i)", (-1,), (-1,)),
+    ("stock", "Table", "GetRowAtIndex", "(i)", (3,), (-1,)),
+    ("stock", "Table", "GetRowAtIndex", "(i)", (13,), (0,)),
+    ("cell", "EditableText", "SetTextContents", "(s)", ("9",), (False,)),
+    ("cell", "EditableText", "InsertText", "(isi)", (0, "9", 1), (False,)),
+    ("cell", "EditableText", "DeleteText", "(ii)", (0, -1), (False,)),
+    ("header", "EditableText", "SetTextContents", "(s)", ("9",), (False,)),
+    ("header", "EditableText", "DeleteText", "(ii)", (0, -1), (False,)),
+    ("field", "EditableText", "SetTextContents", "(s)", ("ä😀1",), (True,)),
+    ("field", "Text", "GetCharacterAtOffset", "(i)", (0,), (228,)),
+    ("field", "Text", "GetCharacterAtOffset", "(i)", (1,), (0x1F600,)),
+    ("field", "Text", "GetCharacterAtOffset", "(i)", (3,), (ord("1"),)),
+    ("field", "Text", "GetCharacterAtOffset", "(i)", (4,), (0,)),
+    ("field", "EditableText", "DeleteText", "(ii)", (2, 2), (False,)),
+    ("field", "EditableText", "SetTextContents", "(s)", ("10",), (True,)),
+    ("field", "EditableText", "SetTextContents", "(s)", ("10",), (False,)),
+]
+
+
+def wrong_answers_are_mended(bus, stock, field):
+    objects = {"stock": stock, "cell": stock.queryTable().getAccessibleAt(0, 0), "header": stock.getChildAtIndex(0),
+               "field": field}
+    for what, interface, method, signature, args, expected in WRONG_ANSWERS_BEFORE:
+        answer = bus.call(objects[what], interface, method, signature, args)
+        check(answer == expected, f"{what}: {method}{args} answers {answer!r}, not {expected!r}")
+
+
+def first_tab_after_each_solve(bus, app, solution, field):
+    """After each new chain the first Tab from "Lösung" into the solution table is heard: the
+    table's focus and then its current cell's, 10 times in a row."""
+    button = find(app, pyatspi.ROLE_PUSH_BUTTON, "Lösung")
+    shuffle = find(app, pyatspi.ROLE_PUSH_BUTTON, "Zufall")
+    kinds = ["object:state-changed:focused"]
+    events_during(kinds, lambda: key("ctrl+Tab", "Tab"), lambda seen: last_focus(seen) == button)
+    heard = 0
+    for attempt in range(10):
+        events_during(["object"], lambda: bus.call(shuffle, "Action", "DoAction", "(i)", (0,)),
+                      lambda seen: any(map(is_notice, seen)))
+        length = len(events_during(["object"], lambda: key("space"), lambda seen: any(map(is_notice, seen))))
+        events = events_during(kinds, lambda: key("Tab"), lambda seen: is_cell_of(last_focus(seen), solution))
+        gained = [describe(e.source) for e in events if e.detail1 == 1]
+        table_first = len(gained) >= 2 and gained[-2] == describe(solution)
+        heard += events.met and table_first
+        step(f"Tab {attempt + 1} after a solve of {length} events: focus on {', then '.join(gained)}")
+        events_during(kinds, lambda: key("shift+Tab"), lambda seen: last_focus(seen) == button)
+    check(heard == 10, f"{heard} of 10 first Tabs after a solve gave the table's focus and then its current cell's")
+
+
+def is_first_entry(item):
+    """Whether item is a menu entry, the first of its menu that works."""
+    try:
+        if item is None or item.getRole() != pyatspi.ROLE_MENU_ITEM:
+            return False
+        entries = [c for c in item.parent if c.getRole() == pyatspi.ROLE_MENU_ITEM
+                   and c.getState().contains(pyatspi.STATE_ENABLED)]
+        return bool(entries) and entries[0].name == item.name
+    except GLib.GError:
+        return False
+
+
+def keys_open_the_menu(keys, table, what):
+    """Shift+F10 and the menu key open the table's menu with its first working entry focused,
+    and Escape hands the focus back to the table's cell."""
+    kinds = ["object:state-changed:focused"]
+    events = events_during(kinds, lambda: key(keys), lambda seen: is_first_entry(last_focus(seen)))
+    focused = last_focus(events)
+    check(events.met, f"{keys} in {what}: the focus ends on {describe(focused) if focused else 'nothing'}, "
+                      f"not on the menu's first entry")
+    focus_lands_on_cell(["Escape"], table, f"Escape in the menu that {keys} opened in {what}", column=None)
+
 def main():
     step("waiting for the program on the bus")
     app = application()
@@ -489,6 +629,26 @@ def main():
     extents_answer_every_cell(solution)
     every_child_has_its_column(solution)
     only_what_is_on_screen_shows(solution)
+
+    step("the chain picture as an image")
+    image_of_the_chain(bus, app, chain)
+
+    step("a shorter chain")
+    shrinking_is_heard(bus, field, button, solution)
+
+    step("answers once wrong")
+    wrong_answers_are_mended(bus, stock, field)
+
+    step("the first Tab after each solve")
+    first_tab_after_each_solve(bus, app, solution, field)
+
+    step("menus by key")
+    focus_lands_on_cell(["Tab"], solution, "Tab into the solution table", column=None)
+    for keys in ("shift+F10", "Menu"):
+        keys_open_the_menu(keys, solution, "the solution table")
+    focus_lands_on_cell(["shift+Tab", "shift+Tab", "shift+Tab"], stock, "Shift+Tab into the stock table", column=None)
+    for keys in ("shift+F10", "Menu"):
+        keys_open_the_menu(keys, stock, "the stock table")
 
     step("pressing Zufall")
     shuffle = find(app, pyatspi.ROLE_PUSH_BUTTON, "Zufall")

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wimpel {
@@ -261,14 +262,23 @@ void ChainPicture::relayout()
     update();
 }
 
+// The name says what the picture shows; the description adds the first kinds, which a
+// screen reader reads from an image without the table.
 void ChainPicture::nameForScreenReaders()
 {
+    constexpr qsizetype describedKinds = 20;
     QString name = QStringLiteral("Wimpelkette, %1 Wimpel").arg(kinds.size());
     if (kinds.isEmpty())
         name = QStringLiteral("Wimpelkette, leer");
     else if (faded)
         name += QStringLiteral(", letzte Kette");
+    QStringList first;
+    for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index)
+        first << QString::number(kinds[index]);
+    if (kinds.size() > describedKinds)
+        first << QStringLiteral("…");
     setAccessibleName(name);
+    setAccessibleDescription(first.isEmpty() ? name : name + QStringLiteral(": ") + first.join(QStringLiteral(", ")));
 }
 
 // The window's font by the family it resolves to, so that an image file names a font that

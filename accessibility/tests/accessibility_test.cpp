@@ -12,9 +12,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -56,6 +58,10 @@ struct Controls {
     Controls()
     {
         window.resize(870, 640);
+        // The window's font: in the default one a text of two words runs past a cell.
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        window.setFont(font);
         stock->setObjectName(QStringLiteral("stock"));
         stock->setGeometry(88, 64, 654, 54);
         shapeAsStockTable(*stock);
@@ -116,6 +122,15 @@ private slots:
     void charactersStandSideBySide();
     void countFieldValueIsHeldInRange_data();
     void countFieldValueIsHeldInRange();
+    void textRangesInsideTheText_data();
+    void textRangesInsideTheText();
+    void caretOfTheField_data();
+    void caretOfTheField();
+    void rangeSelectionAnswers_data();
+    void rangeSelectionAnswers();
+    void cellsOutsideTheTable_data();
+    void cellsOutsideTheTable();
+    void tableDescriptionReachesTheCurrentCell();
     void noticeShowsWhileItTells();
 
 private:
@@ -646,10 +661,16 @@ void AccessibilityTest::charactersStandSideBySide_data()
     QTest::newRow("number, caret at the end") << "123" << 3;
     QTest::newRow("number, caret inside") << "123" << 1;
     QTest::newRow("words") << "Zwei Wörter" << 0;
+    QTest::newRow("two ones") << "11" << 2;
+    QTest::newRow("two ones, caret between") << "11" << 1;
+    QTest::newRow("narrow and wide") << "1W1i" << 0;
+    QTest::newRow("umlaut") << "ä1" << 2;
 }
 
-// In a line edit each character stands right after the one before, on the caret's line and
-// inside the field, wherever the caret is; outside the text there is none.
+// In a line edit each character stands right after the one before, sharing at most an edge
+// with it, on the caret's line and inside the field, wherever the caret is, and the middle of
+// a character names it (that of the first "1" of "11" named the second); outside the text
+// there is none.
 void AccessibilityTest::charactersStandSideBySide()
 {
     QFETCH(QString, text);
@@ -664,8 +685,9 @@ void AccessibilityTest::charactersStandSideBySide()
             QVERIFY2(character.width() > 0, qPrintable(where));
             QCOMPARE(character.top(), caretRect.top());
             QCOMPARE(character.height(), caretRect.height());
+            QCOMPARE(texts->offsetAtPoint(character.center()), offset);
             if (offset > 0)
-                QVERIFY2(std::abs(character.left() - before.right() - 1) <= 1, qPrintable(where));
+                QVERIFY2(character.left() == before.right() + 1, qPrintable(where));
             before = character;
         }
         QVERIFY(texts->characterRect(-1).isNull());
@@ -697,6 +719,128 @@ void AccessibilityTest::countFieldValueIsHeldInRange()
     values->setCurrentValue(asked);
     QCOMPARE(values->currentValue().toInt(), value);
     QCOMPARE(controls->count->value(), value);
+}
+
+void AccessibilityTest::textRangesInsideTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("inside") << "12345" << 1 << 3 << "23";
+    QTest::newRow("to the end") << "12345" << 2 << 5 << "345";
+    QTest::newRow("last character") << "12345" << 4 << 5 << "5";
+    QTest::newRow("empty, inside") << "12345" << 3 << 3 << "";
+    QTest::newRow("letter with its mark") << "a\u0308b" << 1 << 3 << "\u0308b";
+}
+
+// A range that does not start at 0 holds exactly end - start characters, in a cell as in the
+// count field.
+void AccessibilityTest::textRangesInsideTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, range);
+    controls->stock->setCellText(0, 1, text);
+    controls->count->setText(text);
+    for (QAccessibleInterface *accessible :
+         {accessibleOf(controls->stock)->tableInterface()->cellAt(0, 0), accessibleOf(controls->count)}) {
+        QCOMPARE(accessible->textInterface()->text(start, end), range);
+        QCOMPARE(accessible->textInterface()->text(start, end).size(), end - start);
+    }
+}
+
+void AccessibilityTest::caretOfTheField_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::newRow("start") << 0;
+    QTest::newRow("middle") << 2;
+    QTest::newRow("end") << 5;
+}
+
+void AccessibilityTest::caretOfTheField()
+{
+    QFETCH(int, caret);
+    controls->count->setText("12345");
+    controls->count->setCursorPosition(caret);
+    QCOMPARE(accessibleOf(controls->count)->textInterface()->cursorPosition(), caret);
+}
+
+void AccessibilityTest::rangeSelectionAnswers_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("one cell") << 3 << 3;
+    QTest::newRow("a range") << 2 << 6;
+    QTest::newRow("the whole row") << 0 << 9;
+}
+
+// After a range selected in the stock table: the selected columns, the one row only when it
+// is selected whole, and the counts that go with them.
+void AccessibilityTest::rangeSelectionAnswers()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    TStringGrid *grid = controls->stock;
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(0, first), grid->model()->index(0, last)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QAccessibleTableInterface *table = accessibleOf(grid)->tableInterface();
+    const bool wholeRow = first == 0 && last == grid->colCount() - 1;
+    for (int column = -1; column <= grid->colCount(); ++column)
+        QCOMPARE(table->isColumnSelected(column), column >= first && column <= last);
+    QCOMPARE(table->selectedColumnCount(), last - first + 1);
+    QCOMPARE(table->selectedCellCount(), last - first + 1);
+    QCOMPARE(table->isRowSelected(0), wholeRow);
+    QVERIFY(!table->isRowSelected(1));
+    QCOMPARE(table->selectedRowCount(), wholeRow ? 1 : 0);
+}
+
+void AccessibilityTest::cellsOutsideTheTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("one past the last column") << 0 << 10;
+    QTest::newRow("column -1") << 0 << -1;
+    QTest::newRow("far right") << 0 << intMax;
+    QTest::newRow("row -1") << -1 << 0;
+    QTest::newRow("row 2") << 2 << 0;
+}
+
+// Qt 6.4's bridge reads whatever cellAt gives without a check: outside the table an answer
+// that names no cell, never a cell and never nullptr.
+void AccessibilityTest::cellsOutsideTheTable()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QAccessibleInterface *table = accessibleOf(controls->stock);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(row, column);
+    QVERIFY(cell);
+    QVERIFY(cell->tableCellInterface());
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), -1);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), -1);
+    QCOMPARE(cell->tableCellInterface()->columnExtent(), 0);
+    QCOMPARE(cell->text(QAccessible::Name), QString());
+    QCOMPARE(table->indexOfChild(cell), -1);
+    QVERIFY(!cell->textInterface());
+}
+
+// The window sets it, for one, while the solution table shows a chain that is no longer the
+// stock's answer.
+void AccessibilityTest::tableDescriptionReachesTheCurrentCell()
+{
+    TStringGrid *grid = controls->solution;
+    QAccessibleInterface *table = accessibleOf(grid);
+    grid->setCol(5);
+    grid->setDescription(QStringLiteral("vorige Kette"));
+    QCOMPARE(table->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    QCOMPARE(table->tableInterface()->cellAt(0, 5)->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QString());
+    grid->setCol(4);
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    grid->setDescription({});
+    QCOMPARE(table->text(QAccessible::Description), QString());
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QString());
 }
 
 // A line on screen and its notice: to a screen reader a notification inside the line, with
