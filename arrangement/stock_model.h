@@ -22,6 +22,9 @@ template <int Size> struct OneBased {
 using KindSequence = OneBased<PositionCount>; // kind numbers by position
 using KindCounts = OneBased<KindCount>;       // counts of pennants by kind
 
+// The kinds that a count field's value puts in use: 1 to this number.
+int kindsInUseFor(std::int32_t Anzahl);
+
 struct TErgebnis {
     bool Gefunden = false;
     KindSequence Folge;

@@ -14,13 +14,38 @@ namespace wimpel {
 
 namespace {
 
-constexpr double fadedOpacity = 0.3;
 const QColor cordColour(0x55, 0x55, 0x55);
 
 QPolygonF triangle(const QRectF &pennant)
 {
     return QPolygonF({pennant.topLeft(), pennant.topRight(), QPointF(pennant.center().x(), pennant.bottom())});
 }
+
+const QString tagCaption = QStringLiteral("letzte Kette");
+constexpr double tagGap = 6; // between the chain and the tag
+
+} // namespace
+
+QRectF tagBeside(const QList<QRectF> &pennants, const QSizeF &tag, const QSizeF &area)
+{
+    if (pennants.isEmpty())
+        return {};
+    const QRectF &last = pennants.last();
+    const QRectF bounds(QPointF(0, 0), area);
+    QRectF box(QPointF(last.right() + tagGap, last.center().y() - tag.height() / 2), tag);
+    if (box.top() < 0)
+        box.moveTop(0);
+    if (bounds.contains(box))
+        return box;
+    box.moveTopLeft(QPointF(pennants.first().left(), last.bottom() + tagGap));
+    if (bounds.contains(box))
+        return box;
+    // No room beside the chain: over the end of its last row, at the picture's right edge.
+    box.moveTopLeft(QPointF(area.width() - tag.width(), std::max(0.0, last.center().y() - tag.height() / 2)));
+    return box;
+}
+
+namespace {
 
 } // namespace
 
@@ -85,9 +110,22 @@ int ChainPicture::pennantAt(const QPointF &place) const
 
 void ChainPicture::draw(QPainter &painter) const
 {
+    drawChain(painter, false);
+}
+
+QRectF ChainPicture::tagPlace() const
+{
+    if (!faded || kinds.isEmpty())
+        return {};
+    const QSizeF caption = QFontMetricsF(numberFont()).boundingRect(tagCaption).size();
+    return tagBeside(pennants.pennants, caption + QSizeF(12, 6), size());
+}
+
+void ChainPicture::drawChain(QPainter &painter, bool fadedLook) const
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (faded)
+    if (fadedLook)
         painter.setOpacity(fadedOpacity);
 
     painter.setPen(QPen(cordColour, 1.5));
@@ -118,23 +156,21 @@ void ChainPicture::draw(QPainter &painter) const
         painter.drawPolygon(triangle(pennant.adjusted(width, width / 2, -width, -width)));
     }
 
-    if (faded && !kinds.isEmpty()) {
-        painter.setOpacity(1);
-        const QString caption = QStringLiteral("letzte Kette");
-        QRectF box = QFontMetricsF(painter.font()).boundingRect(caption).adjusted(-6, -3, 6, 3);
-        box.moveCenter(QRectF(rect()).center());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setBrush(palette().color(QPalette::Window));
-        painter.drawRect(box);
-        painter.drawText(box, Qt::AlignCenter, caption);
-    }
     painter.restore();
 }
 
 void ChainPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    draw(painter);
+    drawChain(painter, faded);
+    const QRectF tag = tagPlace();
+    if (tag.isEmpty())
+        return;
+    painter.setFont(numberFont());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBrush(palette().color(QPalette::Window));
+    painter.drawRect(tag);
+    painter.drawText(tag, Qt::AlignCenter, tagCaption);
 }
 
 void ChainPicture::resizeEvent(QResizeEvent *)
@@ -164,14 +200,15 @@ void ChainPicture::relayout()
     update();
 }
 
+QString ChainPicture::chainName() const
+{
+    return kinds.isEmpty() ? QStringLiteral("Wimpelkette, leer")
+                           : QStringLiteral("Wimpelkette, %1 Wimpel").arg(kinds.size());
+}
+
 void ChainPicture::nameForScreenReaders()
 {
-    QString name = QStringLiteral("Wimpelkette, %1 Wimpel").arg(kinds.size());
-    if (kinds.isEmpty())
-        name = QStringLiteral("Wimpelkette, leer");
-    else if (faded)
-        name += QStringLiteral(", letzte Kette");
-    setAccessibleName(name);
+    setAccessibleName(faded && !kinds.isEmpty() ? chainName() + QStringLiteral(", ") + tagCaption : chainName());
 }
 
 // The window's font by the family it resolves to, so that an image file names a font that

@@ -219,7 +219,7 @@ void ChainFilesTest::textFileHoldsTheTwoRows()
 {
     solveSmallStock();
     const QString path = inFolder("chain.txt");
-    QVERIFY(writeChainText(form.get(), *form->SG_Loesung, path));
+    QVERIFY(writeChainText(form.get(), form->chainOutcome(), path));
     QCOMPARE(contentOf(path), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
 }
 
@@ -264,7 +264,7 @@ void ChainFilesTest::failedWriteLeavesNothing()
     const SeenBox box = answerBox([&] {
         const std::unique_ptr<FileSizeLimit> limit(where == "disk full" ? new FileSizeLimit(64) : nullptr);
         if (kept == Kept::Text)
-            written = writeChainText(form.get(), *form->SG_Loesung, path);
+            written = writeChainText(form.get(), form->chainOutcome(), path);
         else
             written = writeChainImage(form.get(), *form->picture, path,
                                       kept == Kept::Png ? ImageFormat::Png : ImageFormat::Svg);
@@ -335,7 +335,7 @@ void ChainFilesTest::dialogsStartInTheHomeFolder()
         if (image)
             saveChainImage(form.get(), *form->picture);
         else
-            saveChainText(form.get(), *form->SG_Loesung);
+            saveChainText(form.get(), form->chainOutcome());
     };
     const ModalStep elsewhere = onDialog<QFileDialog>([&](QFileDialog *dialog) {
         started << dialog->directory().absolutePath();
