@@ -124,6 +124,7 @@ private slots:
     void pngIsTheWindowsPictureAtTwiceTheSize();
     void svgIsValidAndRendersAlikeInQtAndLibrsvg();
     void textFileHoldsTheTwoRows();
+    void staleChainIsKeptUnfaded();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
     void existingFileIsReplacedOnlyWhenAllowed_data();
@@ -221,6 +222,28 @@ void ChainFilesTest::textFileHoldsTheTwoRows()
     const QString path = inFolder("chain.txt");
     QVERIFY(writeChainText(form.get(), form->chainOutcome(), path));
     QCOMPARE(contentOf(path), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
+}
+
+// A chain of the previous stock is still a real chain: the files hold it as it was drawn
+// while it was the answer, without the faded look or the tag, and with its own name.
+void ChainFilesTest::staleChainIsKeptUnfaded()
+{
+    solveSmallStock();
+    QImage current = paintedAt(*form->picture, 2);
+    current.setDevicePixelRatio(1);
+    form->SG_Wimpelsorten->setCell(0, 1, "9");
+    QTRY_VERIFY(form->picture->isFaded());
+    QVERIFY(paintedAt(*form->picture, 2) != current);
+
+    const QString png = inFolder("chain.png");
+    QVERIFY(writeChainImage(form.get(), *form->picture, png, ImageFormat::Png));
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), current);
+    const QString svg = inFolder("chain.svg");
+    QVERIFY(writeChainImage(form.get(), *form->picture, svg, ImageFormat::Svg));
+    QVERIFY(contentOf(svg).contains("<title>Wimpelkette, 6 Wimpel</title>"));
+    const QString text = inFolder("chain.txt");
+    QVERIFY(writeChainText(form.get(), form->chainOutcome(), text));
+    QCOMPARE(contentOf(text), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
 }
 
 void ChainFilesTest::failedWriteLeavesNothing_data()
