@@ -1,5 +1,5 @@
-// The chain picture: layout on resize, drawing, the click on a pennant and its name for
-// screen readers.
+// The chain picture: layout on resize, drawing, the tag beside a faded chain, the click on a
+// pennant and its name for screen readers.
 #include "widgets/chain_picture.h"
 
 #include "widgets/kind_tint.h"
@@ -44,10 +44,6 @@ QRectF tagBeside(const QList<QRectF> &pennants, const QSizeF &tag, const QSizeF 
     box.moveTopLeft(QPointF(area.width() - tag.width(), std::max(0.0, last.center().y() - tag.height() / 2)));
     return box;
 }
-
-namespace {
-
-} // namespace
 
 ChainPicture::ChainPicture(QWidget *parent) : QWidget(parent)
 {
