@@ -12,11 +12,11 @@
 #include "errorreport/error_report.h"
 #include "mainwindow/chain_band.h"
 #include "mainwindow/screen_fit.h"
-#include "mainwindow/table_shapes.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -80,6 +80,7 @@ private:
     RandomGenerator generator;
 };
 
+// The main window by its name, Form1: main sets it while the window runs, and no code reads it.
 extern TForm1 *Form1;
 
 } // namespace wimpel

@@ -2,9 +2,9 @@
 // window of its own, and the keys and places by which the grid tests reach its cells.
 #pragma once
 
-#include "mainwindow/table_shapes.h"
 #include "testing/model_check.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -20,8 +20,8 @@ class ChainPicture : public QWidget {
 public:
     explicit ChainPicture(QWidget *parent = nullptr);
 
-    // Kind numbers in chain order; showing a chain ends the faded look.
-    void setChain(const QList<int> &kinds);
+    // The chain as its pennants' kind numbers, in order; showing a chain ends the faded look.
+    void setChain(const QList<int> &chain);
     const QList<int> &chain() const;
     // The chain shown is no longer the answer to the stock: faded, under "letzte Kette".
     void setFaded(bool faded);
@@ -61,7 +61,7 @@ private:
     void nameForScreenReaders();
     QFont numberFont() const;
 
-    QList<int> kinds;
+    QList<int> kinds; // the chain shown, kind numbers in order
     bool faded = false;
     int current = -1;
     PennantLayout pennants;

@@ -1,19 +1,19 @@
-// The window as a screen reader reads it, asked through Qt's accessibility interfaces
-// directly: roles, names, relations, the count field's value and text, the tables' cells and
-// the focus. Events need a live bridge: the end-to-end test listens for them.
-#include "testing/answer_box.h"
-#include "testing/shown_form.h"
+// The accessible interfaces of the window's controls as a screen reader asks them, through
+// Qt's accessibility interfaces directly, on the controls alone: the count field's value and
+// text, the tables' cells with their places and headers, the cell editor's text, notices.
+// Events need a live bridge: the end-to-end test listens for them. The window's own names
+// and focus are the main window's tests.
+#include "accessibility/accessible_factory.h"
 #include "testing/start_up_stock.h"
 #include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -45,6 +45,39 @@ const QStringList sampleTexts{"", "10", "123", "-5", "  7 ", "Zwei Wörter. Und 
 
 enum class Edit { Delete, Insert, Replace };
 
+// The stock table with the start-up stock, the count field at 10 and the solution table with
+// the start-up chain, shaped and placed as the window has them, in a window of their own.
+struct Controls {
+    QWidget window;
+    TStringGrid *stock = new TStringGrid(&window);
+    TSpinEdit *count = new TSpinEdit(&window);
+    TStringGrid *solution = new TStringGrid(&window);
+
+    Controls()
+    {
+        window.resize(870, 640);
+        stock->setObjectName(QStringLiteral("stock"));
+        stock->setGeometry(88, 64, 654, 54);
+        shapeAsStockTable(*stock);
+        stock->setAccessibleName(QStringLiteral("Wimpelsorten"));
+        for (int col = 0; col < 10; ++col) {
+            stock->setCell(col, 0, std::to_string(col + 1));
+            stock->setCell(col, 1, std::to_string(startUpStock[col]));
+        }
+        count->setGeometry(240, 35, 121, 22);
+        count->setValue(10);
+        solution->setObjectName(QStringLiteral("solution"));
+        solution->setGeometry(88, 184, 654, 73);
+        shapeAsSolutionTable(*solution);
+        const std::vector<std::int32_t> chain = startUpChain();
+        solution->setColCount(static_cast<std::int32_t>(chain.size()));
+        for (int col = 0; col < solution->colCount(); ++col) {
+            solution->setCell(col, 0, std::to_string(col + 1));
+            solution->setCell(col, 1, std::to_string(chain[col]));
+        }
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -56,19 +89,15 @@ private slots:
     void init();
     void cleanup();
 
-    void windowIsTheFrameForm1();
-    void countFieldIsANamedSpinBox();
     void countFieldValue_data();
     void countFieldValue();
     void stepButtonsHaveNames();
-    void tablesHaveNamesAndOneDataRow();
     void everyCellAnswersByIndexAndPosition();
     void cellRectangles_data();
     void cellRectangles();
     void bridgeNumberingFindsEveryCell();
     void onlyCellsOnScreenShow_data();
     void onlyCellsOnScreenShow();
-    void solutionTableReadsTheStartUpChain();
     void cellEditorIsTextOfItsTable();
     void textItemsAtEveryOffset_data();
     void textItemsAtEveryOffset();
@@ -87,45 +116,27 @@ private slots:
     void charactersStandSideBySide();
     void countFieldValueIsHeldInRange_data();
     void countFieldValueIsHeldInRange();
-    void cellIsFocusedOnlyWithItsTable();
     void noticeShowsWhileItTells();
-    void errorBoxIsAnAlert();
 
 private:
     QLineEdit *openStockEditor(const QString &text);
     QList<QAccessibleTextInterface *> textsHolding(const QString &text);
     QList<QAccessibleInterface *> editableHolding(const QString &text);
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Controls> controls;
 };
 
 void AccessibilityTest::init()
 {
-    QVERIFY(showNewForm(form));
+    installAccessibleInterfaces();
+    controls = std::make_unique<Controls>();
+    controls->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&controls->window));
 }
 
 void AccessibilityTest::cleanup()
 {
-    form.reset();
-}
-
-void AccessibilityTest::windowIsTheFrameForm1()
-{
-    QAccessibleInterface *window = accessibleOf(form.get());
-    QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
-}
-
-// Named once, by its own name: a screen reader's Where Am I says a labelling label and the name
-// both, here the same words twice.
-void AccessibilityTest::countFieldIsANamedSpinBox()
-{
-    QAccessibleInterface *field = accessibleOf(form->SpE_Anzahl);
-    QCOMPARE(field->role(), QAccessible::SpinBox);
-    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Anzahl verschiedener Wimpel"));
-    QVERIFY(field->relations(QAccessible::Label).isEmpty());
-    QVERIFY(accessibleOf(form->Label1)->relations(QAccessible::Labelled).isEmpty());
-    QVERIFY(field->state().editable);
+    controls.reset();
 }
 
 void AccessibilityTest::countFieldValue_data()
@@ -144,8 +155,8 @@ void AccessibilityTest::countFieldValue()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    form->SpE_Anzahl->setText(text);
-    QAccessibleInterface *field = accessibleOf(form->SpE_Anzahl);
+    controls->count->setText(text);
+    QAccessibleInterface *field = accessibleOf(controls->count);
     QAccessibleValueInterface *values = field->valueInterface();
     QVERIFY(values);
     QCOMPARE(values->currentValue().toInt(), value);
@@ -158,30 +169,15 @@ void AccessibilityTest::countFieldValue()
 
 void AccessibilityTest::stepButtonsHaveNames()
 {
-    QCOMPARE(accessibleOf(form->SpE_Anzahl->upButton())->text(QAccessible::Name), QStringLiteral("Anzahl erhöhen"));
-    QCOMPARE(accessibleOf(form->SpE_Anzahl->downButton())->text(QAccessible::Name),
-             QStringLiteral("Anzahl verringern"));
-}
-
-void AccessibilityTest::tablesHaveNamesAndOneDataRow()
-{
-    for (const auto &[grid, name] : {std::pair{form->SG_Wimpelsorten, QStringLiteral("Wimpelsorten")},
-                                     std::pair{form->SG_Loesung, QStringLiteral("Lösung")}}) {
-        QAccessibleInterface *table = accessibleOf(grid);
-        QCOMPARE(table->role(), QAccessible::Table);
-        QCOMPARE(table->text(QAccessible::Name), name);
-        QAccessibleTableInterface *cells = table->tableInterface();
-        QVERIFY(cells);
-        QCOMPARE(cells->rowCount(), 1);
-        QCOMPARE(cells->columnCount(), grid->colCount());
-    }
+    QCOMPARE(accessibleOf(controls->count->upButton())->text(QAccessible::Name), QStringLiteral("Anzahl erhöhen"));
+    QCOMPARE(accessibleOf(controls->count->downButton())->text(QAccessible::Name), QStringLiteral("Anzahl verringern"));
 }
 
 // Index to position and back, extents, text and header of every cell, as AT-SPI's
 // GetIndexAt, GetAccessibleAt and the table cell interface ask them.
 void AccessibilityTest::everyCellAnswersByIndexAndPosition()
 {
-    for (TStringGrid *grid : {form->SG_Wimpelsorten, form->SG_Loesung}) {
+    for (TStringGrid *grid : {controls->stock, controls->solution}) {
         QAccessibleInterface *table = accessibleOf(grid);
         QAccessibleTableInterface *cells = table->tableInterface();
         for (int column = 0; column < cells->columnCount(); ++column) {
@@ -215,11 +211,11 @@ void AccessibilityTest::cellRectangles_data()
     // Inside the 2-pixel frame: the header row 25 pixels high with its grid line, then the data
     // row. A header section holds its column's grid line; a data cell stops before it.
     // clang-format off
-    QTest::newRow("stock, first") << "SG_Wimpelsorten" << 0 << QRect(2, 27, 64, 24) << QRect(2, 2, 65, 25);
-    QTest::newRow("stock, fourth") << "SG_Wimpelsorten" << 3 << QRect(197, 27, 64, 24) << QRect(197, 2, 65, 25);
-    QTest::newRow("stock, last") << "SG_Wimpelsorten" << 9 << QRect(587, 27, 64, 24) << QRect(587, 2, 65, 25);
-    QTest::newRow("solution, first") << "SG_Loesung" << 0 << QRect(2, 27, 30, 24) << QRect(2, 2, 31, 25);
-    QTest::newRow("solution, twentieth") << "SG_Loesung" << 19 << QRect(591, 27, 30, 24) << QRect(591, 2, 31, 25);
+    QTest::newRow("stock, first") << "stock" << 0 << QRect(2, 27, 64, 24) << QRect(2, 2, 65, 25);
+    QTest::newRow("stock, fourth") << "stock" << 3 << QRect(197, 27, 64, 24) << QRect(197, 2, 65, 25);
+    QTest::newRow("stock, last") << "stock" << 9 << QRect(587, 27, 64, 24) << QRect(587, 2, 65, 25);
+    QTest::newRow("solution, first") << "solution" << 0 << QRect(2, 27, 30, 24) << QRect(2, 2, 31, 25);
+    QTest::newRow("solution, twentieth") << "solution" << 19 << QRect(591, 27, 30, 24) << QRect(591, 2, 31, 25);
     // clang-format on
 }
 
@@ -229,7 +225,7 @@ void AccessibilityTest::cellRectangles()
     QFETCH(int, column);
     QFETCH(QRect, cell);
     QFETCH(QRect, header);
-    auto *grid = form->findChild<TStringGrid *>(table);
+    auto *grid = controls->window.findChild<TStringGrid *>(table);
     QVERIFY(grid);
     QAccessibleInterface *accessible = accessibleOf(grid);
     QAccessibleInterface *data = accessible->tableInterface()->cellAt(0, column);
@@ -245,7 +241,7 @@ void AccessibilityTest::cellRectangles()
 // column c must be child c, standing above data cell c.
 void AccessibilityTest::bridgeNumberingFindsEveryCell()
 {
-    for (TStringGrid *grid : {form->SG_Wimpelsorten, form->SG_Loesung}) {
+    for (TStringGrid *grid : {controls->stock, controls->solution}) {
         QAccessibleInterface *table = accessibleOf(grid);
         QAccessibleTableInterface *cells = table->tableInterface();
         const int columns = cells->columnCount();
@@ -274,9 +270,9 @@ void AccessibilityTest::onlyCellsOnScreenShow_data()
     QTest::addColumn<QList<int>>("hidden");
     // The solution table's 650 pixels inside its frame hold 31 pixels a column: columns 0 to
     // 20, the last of them in part.
-    QTest::newRow("stock") << "SG_Wimpelsorten" << -1 << QList<int>{0, 5, 9} << QList<int>{};
-    QTest::newRow("solution at its start") << "SG_Loesung" << -1 << QList<int>{0, 19, 20} << QList<int>{21, 99, 171};
-    QTest::newRow("solution at its end") << "SG_Loesung" << 171 << QList<int>{151, 171} << QList<int>{0, 20};
+    QTest::newRow("stock") << "stock" << -1 << QList<int>{0, 5, 9} << QList<int>{};
+    QTest::newRow("solution at its start") << "solution" << -1 << QList<int>{0, 19, 20} << QList<int>{21, 99, 171};
+    QTest::newRow("solution at its end") << "solution" << 171 << QList<int>{151, 171} << QList<int>{0, 20};
 }
 
 // A cell or header far right of the table's visible part once said it was showing.
@@ -286,9 +282,7 @@ void AccessibilityTest::onlyCellsOnScreenShow()
     QFETCH(int, scrolledTo);
     QFETCH(QList<int>, shown);
     QFETCH(QList<int>, hidden);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTRY_COMPARE(form->SG_Loesung->colCount(), 172);
-    auto *grid = form->findChild<TStringGrid *>(table);
+    auto *grid = controls->window.findChild<TStringGrid *>(table);
     QVERIFY(grid);
     if (scrolledTo >= 0)
         grid->scrollTo(grid->model()->index(0, scrolledTo));
@@ -304,30 +298,16 @@ void AccessibilityTest::onlyCellsOnScreenShow()
             }
         }
     }
-    form->hide();
+    controls->window.hide();
     QVERIFY(cells->cellAt(0, 0)->state().invisible);
     QVERIFY(cells->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().first()->state().invisible);
 }
 
-void AccessibilityTest::solutionTableReadsTheStartUpChain()
-{
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTRY_COMPARE(accessibleOf(form->SG_Loesung)->tableInterface()->columnCount(), 172);
-    QAccessibleTableInterface *cells = accessibleOf(form->SG_Loesung)->tableInterface();
-    const std::vector<std::int32_t> chain = wimpel::startUpChain();
-    for (int column = 0; column < 172; ++column) {
-        QAccessibleInterface *cell = cells->cellAt(0, column);
-        QCOMPARE(cell->text(QAccessible::Name), QString::number(chain[column]));
-        QCOMPARE(cell->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
-                 QString::number(column + 1));
-    }
-}
-
 QLineEdit *AccessibilityTest::openStockEditor(const QString &text)
 {
-    form->SG_Wimpelsorten->setFocus();
-    QTest::keyClick(form->SG_Wimpelsorten, Qt::Key_F2);
-    QLineEdit *editor = form->SG_Wimpelsorten->cellEditor();
+    controls->stock->setFocus();
+    QTest::keyClick(controls->stock, Qt::Key_F2);
+    QLineEdit *editor = controls->stock->cellEditor();
     if (editor)
         editor->setText(text);
     return editor;
@@ -336,21 +316,21 @@ QLineEdit *AccessibilityTest::openStockEditor(const QString &text)
 // The count field's and the open cell editor's text interfaces, holding text.
 QList<QAccessibleTextInterface *> AccessibilityTest::textsHolding(const QString &text)
 {
-    form->SpE_Anzahl->setText(text);
+    controls->count->setText(text);
     QLineEdit *editor = openStockEditor(text);
     if (!editor)
         return {};
-    return {accessibleOf(form->SpE_Anzahl)->textInterface(), accessibleOf(editor)->textInterface()};
+    return {accessibleOf(controls->count)->textInterface(), accessibleOf(editor)->textInterface()};
 }
 
 // The count field's and the open cell editor's accessible interfaces, holding text.
 QList<QAccessibleInterface *> AccessibilityTest::editableHolding(const QString &text)
 {
-    form->SpE_Anzahl->setText(text);
+    controls->count->setText(text);
     QLineEdit *editor = openStockEditor(text);
     if (!editor)
         return {};
-    return {accessibleOf(form->SpE_Anzahl), accessibleOf(editor)};
+    return {accessibleOf(controls->count), accessibleOf(editor)};
 }
 
 void AccessibilityTest::cellEditorIsTextOfItsTable()
@@ -358,7 +338,7 @@ void AccessibilityTest::cellEditorIsTextOfItsTable()
     QLineEdit *editor = openStockEditor("12");
     QVERIFY(editor);
     QAccessibleInterface *text = accessibleOf(editor);
-    QAccessibleInterface *table = accessibleOf(form->SG_Wimpelsorten);
+    QAccessibleInterface *table = accessibleOf(controls->stock);
     QCOMPARE(text->role(), QAccessible::EditableText);
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Wimpelsorten 1"));
     QCOMPARE(text->parent(), table);
@@ -589,18 +569,18 @@ void AccessibilityTest::cellEditorEditsReachTheCell()
     QAccessibleEditableTextInterface *editing = accessibleOf(editor)->editableTextInterface();
     QVERIFY(editing);
     editing->insertText(intMax, "7");
-    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QStringLiteral("17"));
+    QCOMPARE(controls->stock->cellText(0, 1), QStringLiteral("17"));
     editing->replaceText(0, -1, "3");
-    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QStringLiteral("3"));
+    QCOMPARE(controls->stock->cellText(0, 1), QStringLiteral("3"));
     editing->deleteText(intMin, intMax);
-    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QString());
+    QCOMPARE(controls->stock->cellText(0, 1), QString());
 }
 
 // The cells offer the editing interface, read-only: without one, the bridge's own fallback
 // would write past the text.
 void AccessibilityTest::cellsRefuseEdits()
 {
-    QAccessibleInterface *table = accessibleOf(form->SG_Wimpelsorten);
+    QAccessibleInterface *table = accessibleOf(controls->stock);
     for (int index = 0; index < table->childCount(); ++index) {
         QAccessibleInterface *cell = table->child(index);
         const QString before = cell->text(QAccessible::Name);
@@ -621,7 +601,7 @@ void AccessibilityTest::everyTextCallTakesAnyOffsets()
 {
     QList<QAccessibleInterface *> interfaces = editableHolding("12");
     QCOMPARE(interfaces.size(), 2);
-    interfaces << accessibleOf(form->SG_Wimpelsorten)->child(0) << accessibleOf(form->SG_Wimpelsorten)->child(10);
+    interfaces << accessibleOf(controls->stock)->child(0) << accessibleOf(controls->stock)->child(10);
     for (QAccessibleInterface *accessible : interfaces) {
         QAccessibleTextInterface *texts = accessible->textInterface();
         QAccessibleEditableTextInterface *editing = accessible->editableTextInterface();
@@ -691,8 +671,8 @@ void AccessibilityTest::charactersStandSideBySide()
         QVERIFY(texts->characterRect(-1).isNull());
         QVERIFY(texts->characterRect(static_cast<int>(text.size())).isNull());
     }
-    const QRect field(form->SpE_Anzahl->mapToGlobal(QPoint(0, 0)), form->SpE_Anzahl->size());
-    QAccessibleTextInterface *fieldText = accessibleOf(form->SpE_Anzahl)->textInterface();
+    const QRect field(controls->count->mapToGlobal(QPoint(0, 0)), controls->count->size());
+    QAccessibleTextInterface *fieldText = accessibleOf(controls->count)->textInterface();
     QVERIFY(field.contains(fieldText->characterRect(0)));
     QVERIFY(field.contains(fieldText->characterRect(static_cast<int>(text.size()) - 1)));
 }
@@ -713,30 +693,17 @@ void AccessibilityTest::countFieldValueIsHeldInRange()
 {
     QFETCH(double, asked);
     QFETCH(int, value);
-    QAccessibleValueInterface *values = accessibleOf(form->SpE_Anzahl)->valueInterface();
+    QAccessibleValueInterface *values = accessibleOf(controls->count)->valueInterface();
     values->setCurrentValue(asked);
     QCOMPARE(values->currentValue().toInt(), value);
-    QCOMPARE(form->SpE_Anzahl->value(), value);
-}
-
-void AccessibilityTest::cellIsFocusedOnlyWithItsTable()
-{
-    QAccessibleTableInterface *stock = accessibleOf(form->SG_Wimpelsorten)->tableInterface();
-    QAccessibleTableInterface *solution = accessibleOf(form->SG_Loesung)->tableInterface();
-    QVERIFY(form->SG_Wimpelsorten->hasFocus());
-    QVERIFY(stock->cellAt(0, 0)->state().focused);
-    QVERIFY(!solution->cellAt(0, 0)->state().focused);
-    QCOMPARE(accessibleOf(form->SG_Wimpelsorten)->focusChild(), stock->cellAt(0, 0));
-    form->SpE_Anzahl->setFocus();
-    QVERIFY(!stock->cellAt(0, 0)->state().focused);
-    QCOMPARE(accessibleOf(form->SG_Wimpelsorten)->focusChild(), nullptr);
+    QCOMPARE(controls->count->value(), value);
 }
 
 // A line on screen and its notice: to a screen reader a notification inside the line, with
 // the line's text, showing while it tells it; the widget itself never shows.
 void AccessibilityTest::noticeShowsWhileItTells()
 {
-    auto *line = new QLabel(form->widget());
+    auto *line = new QLabel(&controls->window);
     line->setGeometry(88, 600, 400, 16);
     line->show();
     auto *notice = new Notice(line, std::chrono::milliseconds(50));
@@ -758,27 +725,6 @@ void AccessibilityTest::noticeShowsWhileItTells()
     QVERIFY(!notice->isVisible());
     QTRY_VERIFY(told->state().invisible);
     QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Neuer Bestand"));
-}
-
-// The box keeps what Qt gives it: an alert whose message is readable, with OK focused.
-void AccessibilityTest::errorBoxIsAnAlert()
-{
-    form->SG_Wimpelsorten->setCell(0, 1, "x");
-    QAccessible::Role role = QAccessible::NoRole;
-    QString message;
-    QAccessible::Role focusedRole = QAccessible::NoRole;
-    whenBoxShown([this] { form->Button1->click(); },
-                 [&](QMessageBox &box) {
-                     role = accessibleOf(&box)->role();
-                     message = accessibleOf(&box)->text(QAccessible::Value)
-                         + accessibleOf(&box)->text(QAccessible::Description);
-                     for (QLabel *label : box.findChildren<QLabel *>())
-                         message += accessibleOf(label)->text(QAccessible::Name);
-                     focusedRole = accessibleOf(QApplication::focusWidget())->role();
-                 });
-    QCOMPARE(role, QAccessible::AlertMessage);
-    QVERIFY2(message.contains("'x' is not a valid integer value."), qPrintable(message));
-    QCOMPARE(focusedRole, QAccessible::Button);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,15 +1,16 @@
 // The chain kept in files and on paper: PNG, SVG and text files as written and read back,
 // writes that fail and leave nothing, the question before a file is replaced, the dialogs
-// starting in the home folder, a PDF of one landscape page, and the keys that open them.
+// starting in the home folder and a PDF of one landscape page. The keys that open the
+// dialogs in the window are the main window's tests.
+#include "arrangement/chain_outcome.h"
 #include "chainfiles/chain_files.h"
 #include "chainfiles/svg_print_module.h"
 #include "testing/answer_box.h"
-#include "testing/grid_harness.h"
 #include "testing/modal_steps.h"
-#include "testing/shown_form.h"
+#include "testing/start_up_stock.h"
 #include "widgets/chain_picture.h"
-#include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -109,6 +110,44 @@ private:
 
 enum class Kept { Png, Svg, Text };
 
+// What the window keeps of a solved chain: the outcome that records it, and the solution
+// table and the picture, shaped and placed as the window has them, in a window of their own.
+struct SolvedChain {
+    QWidget window;
+    TStringGrid *solution = new TStringGrid(&window);
+    ChainPicture *picture = new ChainPicture(&window);
+    ChainOutcome outcome;
+
+    SolvedChain()
+    {
+        window.resize(870, 640);
+        solution->setGeometry(88, 184, 654, 73);
+        shapeAsSolutionTable(*solution);
+        solution->setHeaderCopiedWithWholeRow(true);
+        picture->setGeometry(88, 270, 654, 290);
+    }
+
+    // The chain in the table as "Lösung" writes it, positions above kinds, in the outcome,
+    // with the stock of its pennants, and in the picture.
+    void show(const std::vector<std::int32_t> &chain)
+    {
+        QList<int> kinds;
+        StockModel stock;
+        stock.Anzahl = KindCount;
+        KindSequence Folge;
+        for (std::size_t position = 0; position < chain.size(); ++position) {
+            solution->setCell(static_cast<int>(position), 0, std::to_string(position + 1));
+            solution->setCell(static_cast<int>(position), 1, std::to_string(chain[position]));
+            kinds << chain[position];
+            ++stock.Bestand[chain[position]];
+            Folge[static_cast<int>(position) + 1] = chain[position];
+        }
+        solution->setColCount(static_cast<std::int32_t>(chain.size()));
+        outcome.recordChain(stock, Folge, static_cast<std::int32_t>(chain.size()));
+        picture->setChain(kinds);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kept)
@@ -134,8 +173,6 @@ private slots:
     void printsOneLandscapePage();
     void printThroughTheDialog();
     void failedPrintIsReported();
-    void keysOpenTheDialogs_data();
-    void keysOpenTheDialogs();
 
 private:
     QString inFolder(const QString &name) const { return folder->filePath(name); }
@@ -143,7 +180,7 @@ private:
 
     QTemporaryDir home;
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<SolvedChain> solved;
 };
 
 void ChainFilesTest::initTestCase()
@@ -157,33 +194,32 @@ void ChainFilesTest::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    QVERIFY(showNewForm(form));
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    solved = std::make_unique<SolvedChain>();
+    solved->show(startUpChain());
+    solved->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&solved->window));
 }
 
 void ChainFilesTest::cleanup()
 {
-    form.reset();
+    solved.reset();
     folder.reset();
 }
 
-// Six pennants: 1 2 1 2 1 3.
+// The least chain of three, two and one pennants.
 void ChainFilesTest::solveSmallStock()
 {
-    for (int col = 0; col < 10; ++col)
-        form->SG_Wimpelsorten->setCell(col, 1, col < 3 ? std::to_string(3 - col) : std::string());
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QCOMPARE(form->picture->chain(), QList<int>({1, 2, 1, 2, 1, 3}));
+    solved->show({1, 2, 1, 2, 1, 3});
 }
 
 void ChainFilesTest::pngIsTheWindowsPictureAtTwiceTheSize()
 {
     const QString path = inFolder("chain.png");
-    QVERIFY(writeChainImage(form.get(), *form->picture, path, ImageFormat::Png));
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, path, ImageFormat::Png));
     QImage saved(path);
-    QCOMPARE(saved.size(), form->picture->size() * 2);
+    QCOMPARE(saved.size(), solved->picture->size() * 2);
     QCOMPARE(saved.dotsPerMeterX(), 7559); // 192 dots per inch
-    QImage painted = paintedAt(*form->picture, 2);
+    QImage painted = paintedAt(*solved->picture, 2);
     painted.setDevicePixelRatio(1);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), painted);
 }
@@ -192,21 +228,21 @@ void ChainFilesTest::svgIsValidAndRendersAlikeInQtAndLibrsvg()
 {
     solveSmallStock(); // with numbers, which the renderers must place alike too
     const QString path = inFolder("chain.svg");
-    QVERIFY(writeChainImage(form.get(), *form->picture, path, ImageFormat::Svg));
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, path, ImageFormat::Svg));
     QCOMPARE(QProcess::execute("xmllint", {"--noout", path}), 0);
 
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBox(), form->picture->rect());
-    QImage byQt(form->picture->size(), QImage::Format_RGB32);
+    QCOMPARE(renderer.viewBox(), solved->picture->rect());
+    QImage byQt(solved->picture->size(), QImage::Format_RGB32);
     byQt.fill(Qt::white);
     QPainter painter(&byQt);
     renderer.render(&painter);
     painter.end();
-    QVERIFY2(differingShare(byQt, paintedAt(*form->picture, 1)) < 0.01, "Qt's rendering is not the picture");
+    QVERIFY2(differingShare(byQt, paintedAt(*solved->picture, 1)) < 0.01, "Qt's rendering is not the picture");
 
     const QString byLibrsvgPath = inFolder("librsvg.png");
-    const QSize size = form->picture->size();
+    const QSize size = solved->picture->size();
     run("rsvg-convert",
         {"--background-color=white", "-w", QString::number(size.width()), "-h", QString::number(size.height()), "-o",
          byLibrsvgPath, path});
@@ -220,7 +256,7 @@ void ChainFilesTest::textFileHoldsTheTwoRows()
 {
     solveSmallStock();
     const QString path = inFolder("chain.txt");
-    QVERIFY(writeChainText(form.get(), form->chainOutcome(), path));
+    QVERIFY(writeChainText(&solved->window, solved->outcome, path));
     QCOMPARE(contentOf(path), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
 }
 
@@ -229,20 +265,19 @@ void ChainFilesTest::textFileHoldsTheTwoRows()
 void ChainFilesTest::staleChainIsKeptUnfaded()
 {
     solveSmallStock();
-    QImage current = paintedAt(*form->picture, 2);
+    QImage current = paintedAt(*solved->picture, 2);
     current.setDevicePixelRatio(1);
-    form->SG_Wimpelsorten->setCell(0, 1, "9");
-    QTRY_VERIFY(form->picture->isFaded());
-    QVERIFY(paintedAt(*form->picture, 2) != current);
+    solved->picture->setFaded(true);
+    QVERIFY(paintedAt(*solved->picture, 2) != current);
 
     const QString png = inFolder("chain.png");
-    QVERIFY(writeChainImage(form.get(), *form->picture, png, ImageFormat::Png));
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, png, ImageFormat::Png));
     QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), current);
     const QString svg = inFolder("chain.svg");
-    QVERIFY(writeChainImage(form.get(), *form->picture, svg, ImageFormat::Svg));
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, svg, ImageFormat::Svg));
     QVERIFY(contentOf(svg).contains("<title>Wimpelkette, 6 Wimpel</title>"));
     const QString text = inFolder("chain.txt");
-    QVERIFY(writeChainText(form.get(), form->chainOutcome(), text));
+    QVERIFY(writeChainText(&solved->window, solved->outcome, text));
     QCOMPARE(contentOf(text), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
 }
 
@@ -287,9 +322,9 @@ void ChainFilesTest::failedWriteLeavesNothing()
     const SeenBox box = answerBox([&] {
         const std::unique_ptr<FileSizeLimit> limit(where == "disk full" ? new FileSizeLimit(64) : nullptr);
         if (kept == Kept::Text)
-            written = writeChainText(form.get(), form->chainOutcome(), path);
+            written = writeChainText(&solved->window, solved->outcome, path);
         else
-            written = writeChainImage(form.get(), *form->picture, path,
+            written = writeChainImage(&solved->window, *solved->picture, path,
                                       kept == Kept::Png ? ImageFormat::Png : ImageFormat::Svg);
     });
     QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -298,7 +333,7 @@ void ChainFilesTest::failedWriteLeavesNothing()
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY2(box.text.contains(path) && box.text.contains(reason), qPrintable(box.text));
     QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
-    QVERIFY(form->isVisible());
+    QVERIFY(solved->window.isVisible());
 }
 
 void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed_data()
@@ -329,14 +364,14 @@ void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed()
     // no step may wait for it there.
     if (answer == QMessageBox::No)
         steps << onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
-    const int taken = answerDialogs([this] { saveChainImage(form.get(), *form->picture); }, steps);
+    const int taken = answerDialogs([this] { saveChainImage(&solved->window, *solved->picture); }, steps);
     QVERIFY(asked);
     if (answer == QMessageBox::No) {
         QCOMPARE(taken, 3);
         QCOMPARE(contentOf(path), QByteArray("kept"));
     } else {
         QCOMPARE(taken, 2);
-        QCOMPARE(QImage(path).size(), form->picture->size() * 2);
+        QCOMPARE(QImage(path).size(), solved->picture->size() * 2);
     }
     QFile::remove(path);
 }
@@ -356,9 +391,9 @@ void ChainFilesTest::dialogsStartInTheHomeFolder()
     QStringList started;
     const auto save = [&] {
         if (image)
-            saveChainImage(form.get(), *form->picture);
+            saveChainImage(&solved->window, *solved->picture);
         else
-            saveChainText(form.get(), form->chainOutcome());
+            saveChainText(&solved->window, solved->outcome);
     };
     const ModalStep elsewhere = onDialog<QFileDialog>([&](QFileDialog *dialog) {
         started << dialog->directory().absolutePath();
@@ -373,7 +408,7 @@ void ChainFilesTest::dialogsStartInTheHomeFolder()
 void ChainFilesTest::printsOneLandscapePage()
 {
     const QString path = inFolder("chain.pdf");
-    QVERIFY(printChainToPdf(form.get(), *form->picture, path));
+    QVERIFY(printChainToPdf(&solved->window, *solved->picture, path));
     const QString info = QString::fromUtf8(run("pdfinfo", {path}));
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
@@ -388,11 +423,12 @@ void ChainFilesTest::printThroughTheDialog()
         QSKIP("a printer is installed: this test would print on it");
     const QString path = home.filePath("Wimpelkette.pdf");
     bool landscape = false;
-    const int taken = answerDialogs(
-        [this] { printChain(form.get(), *form->picture); }, {onDialog<QPrintDialog>([&landscape](QPrintDialog *dialog) {
-            landscape = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
-            dialog->accept();
-        })});
+    const int taken = answerDialogs([this] { printChain(&solved->window, *solved->picture); },
+                                    {onDialog<QPrintDialog>([&landscape](QPrintDialog *dialog) {
+                                        landscape =
+                                            dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+                                        dialog->accept();
+                                    })});
     QCOMPARE(taken, 1);
     QVERIFY(landscape);
     QVERIFY2(QString::fromUtf8(run("pdfinfo", {path})).contains(QRegularExpression("Pages:\\s+1\\n")),
@@ -404,40 +440,10 @@ void ChainFilesTest::failedPrintIsReported()
 {
     const QString path = inFolder("gone/chain.pdf");
     bool printed = true;
-    const SeenBox box = answerBox([&] { printed = printChainToPdf(form.get(), *form->picture, path); });
+    const SeenBox box = answerBox([&] { printed = printChainToPdf(&solved->window, *solved->picture, path); });
     QVERIFY(!printed);
     QVERIFY2(box.shown && box.text.contains(path), qPrintable(box.text));
     QVERIFY(!QFile::exists(path));
-}
-
-void ChainFilesTest::keysOpenTheDialogs_data()
-{
-    QTest::addColumn<QString>("focus"); // "editor": the stock table's open cell editor
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("opens");
-
-    QTest::newRow("Ctrl+S in the stock table") << "SG_Wimpelsorten" << int(Qt::Key_S) << true;
-    QTest::newRow("Ctrl+S in the count field") << "SpE_Anzahl" << int(Qt::Key_S) << true;
-    QTest::newRow("Ctrl+S on Zufall") << "Button2" << int(Qt::Key_S) << true;
-    QTest::newRow("Ctrl+S in a cell editor") << "editor" << int(Qt::Key_S) << false;
-    QTest::newRow("Ctrl+P in the solution table") << "SG_Loesung" << int(Qt::Key_P) << true;
-    QTest::newRow("Ctrl+P in a cell editor") << "editor" << int(Qt::Key_P) << false;
-}
-
-void ChainFilesTest::keysOpenTheDialogs()
-{
-    QFETCH(QString, focus);
-    QFETCH(int, key);
-    QFETCH(bool, opens);
-
-    QVERIFY(focusOn(*form, focus));
-    QString opened;
-    const auto close = [&opened](QWidget *dialog) {
-        opened = dialog->metaObject()->className();
-        QTimer::singleShot(0, dialog, &QWidget::close);
-    };
-    answerDialogs([key] { press(Qt::Key(key), Qt::ControlModifier); }, {{[](QWidget *) { return true; }, close}});
-    QCOMPARE(opened, opens ? (key == Qt::Key_S ? "QFileDialog" : "QPrintDialog") : "");
 }
 
 QTEST_MAIN(ChainFilesTest)

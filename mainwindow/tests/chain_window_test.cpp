@@ -3,10 +3,10 @@
 // another stock, the kinds out of use muted, the picture mirroring the solution table's
 // current cell, and a click on it.
 #include "actions/window_actions.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
 #include "testing/row_texts.h"
-#include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
 #include "widgets/chain_picture.h"
 #include "widgets/kind_tint.h"

@@ -1,10 +1,10 @@
 // Hostile input typed and pasted into the real window: huge texts, control and bidirectional
 // characters, format directives, counts at the ends of the 32-bit range and stocks at the
 // 500-position limit. Every press of "Lösung" ends with a result or a clear message.
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/plain_search.h"
 #include "testing/row_texts.h"
-#include "testing/shown_form.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 

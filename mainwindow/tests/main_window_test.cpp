@@ -1,8 +1,8 @@
 // The main window as a user meets it: its start-up state, the focus order, the buttons by
 // click and key, and the error box.
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/row_texts.h"
-#include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"

@@ -2,9 +2,9 @@
 // paste into the open editor and a huge cell opened for editing either land whole or not at
 // all, a single box says "Out of memory.", and the window paints on.
 #include "errorreport/reporting_application.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
-#include "testing/shown_form.h"
 #include "widgets/string_grid.h"
 
 #include <QClipboard>

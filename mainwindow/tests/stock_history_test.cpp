@@ -2,10 +2,10 @@
 // each undo and redo, the keys and where they reach, the stock table's menu, and what undo
 // leaves alone.
 #include "actions/window_actions.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/grid_harness.h"
 #include "testing/row_texts.h"
 #include "testing/seen_menu.h"
-#include "testing/shown_form.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
 #include "widgets/string_grid.h"

@@ -1,9 +1,9 @@
 // The window's shared actions: the solution table's and the picture's menu, where the actions' keys reach,
 // and the chain copied from the menu as Ctrl+A and Ctrl+C copy it.
 #include "actions/window_actions.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/grid_harness.h"
 #include "testing/seen_menu.h"
-#include "testing/shown_form.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"

@@ -9,7 +9,7 @@ case=$1
 program=$2
 read_clipboard=$3
 silent_owner=$4
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 # Places in the client area, which on Xvfb without a window manager is the whole window:
 # the sixth count of the stock table and the middle of "Zufall".

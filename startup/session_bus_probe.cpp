@@ -1,6 +1,6 @@
 // The session bus probe: the first words of a D-Bus authentication over a Unix socket, with
 // a deadline.
-#include "app/session_bus_probe.h"
+#include "startup/session_bus_probe.h"
 
 #include <algorithm>
 #include <cerrno>

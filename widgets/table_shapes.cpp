@@ -1,5 +1,5 @@
 // The stock and solution tables' shapes.
-#include "mainwindow/table_shapes.h"
+#include "widgets/table_shapes.h"
 
 #include "arrangement/stock_model.h"
 #include "widgets/string_grid.h"

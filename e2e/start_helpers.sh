@@ -1,7 +1,7 @@
 # Sourced by the start routine's end-to-end tests, with scripts/xvfb.sh: the program's
 # signal handling as /proc shows it, displays that a start cannot use, a session bus of the
 # test's own.
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 
 # Whether process $1 runs executable $2 and has its own handler for SIGTERM (signal 15: bit
 # 14 of SigCgt). Until it has exec'd the program, $! is the forked shell, which catches

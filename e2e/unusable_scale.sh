@@ -5,7 +5,7 @@
 set -euo pipefail
 value=$1
 program=$2
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 messages=$(mktemp)
 on_exit 'rm -f "$messages"'

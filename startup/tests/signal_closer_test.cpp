@@ -1,6 +1,6 @@
 // SIGTERM through the signal closer: the main window closes and every event loop ends, also
 // the loop of an error box that was opened over no window.
-#include "app/signal_closer.h"
+#include "startup/signal_closer.h"
 
 #include <QMessageBox>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The three standard descriptors, reopened on /dev/null where closed.
-#include "app/standard_streams.h"
+#include "startup/standard_streams.h"
 
 #include <cerrno>
 #include <fcntl.h>

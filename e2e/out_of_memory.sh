@@ -8,7 +8,7 @@ limit=$1
 size=$2
 program=$3
 clipboard_owner=$4
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 owned=$(mktemp)
 on_exit 'rm -f "$owned"'

@@ -1,5 +1,5 @@
 // The stand-in runtime folder, removed at every end when this run made it.
-#include "app/runtime_folder.h"
+#include "startup/runtime_folder.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Holding the platform start's output, and its fatal message turned into one line.
-#include "app/platform_start.h"
+#include "startup/platform_start.h"
 
-#include "app/runtime_folder.h"
-#include "app/start_environment.h"
+#include "startup/runtime_folder.h"
+#include "startup/start_environment.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -2,10 +2,10 @@
 // event loop, watching the other end, does the closing. Until that loop runs, nothing would
 // read the byte, and a start may wait without end for a display or a bus that does not
 // answer: then the handler ends the process itself.
-#include "app/signal_closer.h"
+#include "startup/signal_closer.h"
 
-#include "app/platform_start.h"
-#include "app/runtime_folder.h"
+#include "startup/platform_start.h"
+#include "startup/runtime_folder.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

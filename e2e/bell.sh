@@ -5,7 +5,7 @@
 # Usage: bell.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'

@@ -1,7 +1,7 @@
 // The display check, the session bus setting and the scale check of the start routine.
-#include "app/start_environment.h"
+#include "startup/start_environment.h"
 
-#include "app/session_bus_probe.h"
+#include "startup/session_bus_probe.h"
 
 #include <QByteArray>
 

@@ -6,7 +6,7 @@ set -euo pipefail
 name=$1
 caption=$2
 program=$3
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 folder=$(mktemp -d)
 ln -s "$program" "$folder/$name"

@@ -6,7 +6,7 @@
 set -euo pipefail
 program=$1
 silent_owner=$2
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 requests=$(mktemp)
 on_exit 'rm -f "$requests"'

@@ -1,7 +1,7 @@
 // The session bus probe against sockets that stand in for buses: one that never answers,
 // one that answers, one that closes, dead and missing ones, in the address forms libdbus
 // takes.
-#include "app/session_bus_probe.h"
+#include "startup/session_bus_probe.h"
 
 #include <gtest/gtest.h>
 

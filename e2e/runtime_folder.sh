@@ -7,7 +7,7 @@
 set -euo pipefail
 case=$1
 program=$2
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 tmp=$(mktemp -d)
 pid=

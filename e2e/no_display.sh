@@ -4,7 +4,7 @@
 # Usage: no_display.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
 
 messages=$(mktemp)
 on_exit 'rm -f "$messages"'
