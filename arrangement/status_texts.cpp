@@ -104,17 +104,16 @@ std::string negativesNote(const std::vector<KindAndCount> &negatives, std::size_
     return text;
 }
 
-// " Anzahl 2250 zählt als 10.": the count field takes any integer, the search at most all kinds.
-std::string countFieldNote(std::int32_t anzahl)
+} // namespace
+
+std::string countFieldText(std::int32_t anzahl)
 {
     if (anzahl > KindCount)
-        return " Anzahl " + std::to_string(anzahl) + " zählt als " + std::to_string(KindCount) + '.';
+        return "Anzahl " + std::to_string(anzahl) + " zählt als " + std::to_string(KindCount) + '.';
     if (anzahl < 0)
-        return " Anzahl " + std::to_string(anzahl) + " zählt als 0: keine Sorte in Gebrauch.";
+        return "Anzahl " + std::to_string(anzahl) + " zählt als 0: keine Sorte in Gebrauch.";
     return {};
 }
-
-} // namespace
 
 std::string solveStatusText(const ChainOutcome &outcome)
 {
@@ -122,14 +121,13 @@ std::string solveStatusText(const ChainOutcome &outcome)
     switch (outcome.lastPress()) {
     case PressResult::ChainFound: {
         const std::vector<std::int32_t> &chain = outcome.chain()->kinds;
-        return chainText(chain, model.kindsInUse()) + negativesNote(negativeCounts(model), chain.size())
-            + countFieldNote(model.Anzahl);
+        return chainText(chain, model.kindsInUse()) + negativesNote(negativeCounts(model), chain.size());
     }
     case PressResult::NoChain:
-        return noChainText(model, outcome.noChainReason()) + countFieldNote(model.Anzahl);
+        return noChainText(model, outcome.noChainReason());
     case PressResult::TooManyPennants:
         return "Zu viele Wimpel: " + std::to_string(model.pennantsToPlace()) + ", eine Kette hat höchstens "
-            + std::to_string(PositionCount) + " Plätze." + countFieldNote(model.Anzahl);
+            + std::to_string(PositionCount) + " Plätze.";
     case PressResult::ConversionError:
     case PressResult::None:
         break;
@@ -140,7 +138,7 @@ std::string solveStatusText(const ChainOutcome &outcome)
 std::string randomStockText(const StockModel &model)
 {
     return "Neuer Zufallsbestand: " + counted(model.kindsInUse(), "Sorte", "Sorten") + ", "
-        + counted(model.pennantsToPlace(), "Wimpel", "Wimpel") + '.' + countFieldNote(model.Anzahl);
+        + counted(model.pennantsToPlace(), "Wimpel", "Wimpel") + '.';
 }
 
 } // namespace wimpel

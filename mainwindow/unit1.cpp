@@ -219,7 +219,12 @@ void TForm1::markStaleChain()
     const bool stale = outcome.chain() && !outcome.chainBelongsTo(readStockInUse(*SG_Wimpelsorten, *SpE_Anzahl));
     picture->setFaded(stale);
     SG_Loesung->setFadedFrom(stale ? 0 : std::numeric_limits<int>::max());
-    statusLine->setRemark(stale ? QString::fromUtf8(staleChainText) : QString());
+    // Both stay after whatever the line says next, as long as they hold.
+    QStringList remarks{QString::fromStdString(countFieldText(countFieldValue(*SpE_Anzahl)))};
+    if (stale)
+        remarks << QString::fromUtf8(staleChainText);
+    remarks.removeAll(QString());
+    statusLine->setRemark(remarks.join(u' '));
     placeChainBand(); // a long text takes a second line from the picture
 }
 

@@ -67,7 +67,8 @@ private:
     // The picture and the status line after "Lösung": what the press recorded.
     void showOutcome();
     // After every change of the stock table or the count field, and after every press: the
-    // chain drawn faded, in the picture and the table, while it is not the stock's answer.
+    // chain drawn faded, in the picture and the table, while it is not the stock's answer,
+    // and the line's remarks on that and on a count field outside 0 to 10.
     void markStaleChain();
     // The stock table's columns of kinds out of use drawn faded.
     void markKindsInUse();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 
 namespace wimpel {
@@ -106,7 +107,6 @@ void checkAgainstOracle(const std::vector<std::int32_t> &counts, std::int32_t an
     }
     EXPECT_EQ(outcome.pressedStock().kindsInUse(), inUse);
     EXPECT_EQ(negativeCounts(outcome.pressedStock()), negatives);
-    EXPECT_EQ(contains(text, " zählt als "), anzahl < 0 || anzahl > KindCount);
 
     switch (outcome.lastPress()) {
     case PressResult::ChainFound: {
@@ -326,12 +326,14 @@ INSTANTIATE_TEST_SUITE_P(Stocks, ChainTextTest, testing::Values(
     TextCase{{250, 250}, 2, "Kette aus 500 Wimpeln, 2 Sorten."},
     TextCase{{}, 0, "Leere Kette: keine Sorte gewählt."},
     TextCase{{0, 7}, 1, "Leere Kette: Sorte 1 hat 0 Wimpel."},
-    TextCase{{0, 0, 0}, 3, "Leere Kette: Sorten 1 bis 3 haben zusammen 0 Wimpel."}));
+    TextCase{{3, 4}, -5, "Leere Kette: keine Sorte gewählt."},
+    TextCase{{0, 0, 0}, 3, "Leere Kette: Sorten 1 bis 3 haben zusammen 0 Wimpel."},
+    TextCase{{}, 15, "Leere Kette: Sorten 1 bis 10 haben zusammen 0 Wimpel."}));
 // clang-format on
 
 class NoteTextTest : public testing::TestWithParam<TextCase> {};
 
-// A negative count in use, and a count field outside 0 to 10, are said after the result.
+// A negative count in use is said after the result, with what it cost the chain.
 TEST_P(NoteTextTest, SaysWhatCannotBeMeant)
 {
     const auto &[counts, anzahl, text] = GetParam();
@@ -354,16 +356,8 @@ INSTANTIATE_TEST_SUITE_P(Stocks, NoteTextTest, testing::Values(
              "Leere Kette: Sorten 1 und 2 haben zusammen 0 Wimpel. Sorte 2 hat -2 Wimpel; die Kette ist darum leer."},
     // A negative count of a kind out of use is no count of the chain's.
     TextCase{{2, 1, -5}, 2, "Kette aus 3 Wimpeln, 2 Sorten."},
-    TextCase{{2, 1}, 2250, "Kette aus 3 Wimpeln, 2 Sorten. Anzahl 2250 zählt als 10."},
-    TextCase{{}, 15, "Leere Kette: Sorten 1 bis 10 haben zusammen 0 Wimpel. Anzahl 15 zählt als 10."},
-    TextCase{{3, 4}, -5, "Leere Kette: keine Sorte gewählt. Anzahl -5 zählt als 0: keine Sorte in Gebrauch."},
     TextCase{{-1, 2, 2}, 11,
-             "Kette aus 3 Wimpeln, 2 Sorten. Sorte 1 hat -1 Wimpel; die Kette hat darum nur 3 Plätze. "
-             "Anzahl 11 zählt als 10."},
-    TextCase{{3, 1}, 12,
-             "Keine Kette: Sorte 1 hat 3 Wimpel, die übrigen zusammen nur 1; Sorte 1 dürfte höchstens 2 haben. "
-             "Anzahl 12 zählt als 10."},
-    TextCase{{251, 250}, 20, "Zu viele Wimpel: 501, eine Kette hat höchstens 500 Plätze. Anzahl 20 zählt als 10."}));
+             "Kette aus 3 Wimpeln, 2 Sorten. Sorte 1 hat -1 Wimpel; die Kette hat darum nur 3 Plätze."}));
 // clang-format on
 
 class NoChainTextTest : public testing::TestWithParam<TextCase> {};
@@ -422,10 +416,36 @@ TEST_P(RandomStockTextTest, CountsKindsAndPennants)
 INSTANTIATE_TEST_SUITE_P(Stocks, RandomStockTextTest, testing::Values(
     TextCase{startUpStock, 10, "Neuer Zufallsbestand: 10 Sorten, 172 Wimpel."},
     TextCase{{1}, 1, "Neuer Zufallsbestand: 1 Sorte, 1 Wimpel."},
-    TextCase{{50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, 12,
-             "Neuer Zufallsbestand: 10 Sorten, 500 Wimpel. Anzahl 12 zählt als 10."},
-    TextCase{{}, 0, "Neuer Zufallsbestand: 0 Sorten, 0 Wimpel."},
-    TextCase{{}, -1, "Neuer Zufallsbestand: 0 Sorten, 0 Wimpel. Anzahl -1 zählt als 0: keine Sorte in Gebrauch."}));
+    TextCase{{50, 50, 50, 50, 50, 50, 50, 50, 50, 50}, 12, "Neuer Zufallsbestand: 10 Sorten, 500 Wimpel."},
+    TextCase{{}, 0, "Neuer Zufallsbestand: 0 Sorten, 0 Wimpel."}));
+// clang-format on
+
+struct CountFieldCase {
+    std::int32_t value;
+    std::string text;
+};
+void PrintTo(const CountFieldCase &c, std::ostream *out)
+{
+    *out << c.value;
+}
+
+class CountFieldTextTest : public testing::TestWithParam<CountFieldCase> {};
+
+// The count field takes any integer; the search uses 0 to 10 kinds of it.
+TEST_P(CountFieldTextTest, SaysWhatTheValueCountsAs)
+{
+    EXPECT_EQ(countFieldText(GetParam().value), GetParam().text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Values, CountFieldTextTest, testing::Values(
+    CountFieldCase{2250, "Anzahl 2250 zählt als 10."},
+    CountFieldCase{11, "Anzahl 11 zählt als 10."},
+    CountFieldCase{2147483647, "Anzahl 2147483647 zählt als 10."},
+    CountFieldCase{10, ""},
+    CountFieldCase{0, ""},
+    CountFieldCase{-1, "Anzahl -1 zählt als 0: keine Sorte in Gebrauch."},
+    CountFieldCase{std::numeric_limits<std::int32_t>::min(), "Anzahl -2147483648 zählt als 0: keine Sorte in Gebrauch."}));
 // clang-format on
 
 } // namespace

@@ -324,10 +324,19 @@ void ChainWindowTest::kindsOutOfUseAreMutedAndPlayNoPart()
     QTRY_VERIFY(form->picture->isFaded());
     stock->setCell(9, 1, "");
     QTRY_VERIFY(!form->picture->isFaded());
+    // The line says at once what a count field outside 0 to 10 counts as, after whatever it says.
+    const QString said = form->statusLine->text();
     form->SpE_Anzahl->setText("2250");
     QCOMPARE(stock->fadedFrom(), 10);
+    QCOMPARE(form->statusLine->text(), said + " Anzahl 2250 zählt als 10. Die Kette gehört zum vorigen Bestand.");
     form->SpE_Anzahl->setText("-1");
     QCOMPARE(stock->fadedFrom(), 0);
+    QCOMPARE(form->statusLine->text(),
+             said
+                 + " Anzahl -1 zählt als 0: keine Sorte in Gebrauch. "
+                   "Die Kette gehört zum vorigen Bestand.");
+    form->SpE_Anzahl->setText("3");
+    QCOMPARE(form->statusLine->text(), said);
 }
 
 // A stale chain is still the chain: the clipboard gets it whole, as Ctrl+A, Ctrl+C in the
