@@ -420,33 +420,21 @@ INSTANTIATE_TEST_SUITE_P(Stocks, RandomStockTextTest, testing::Values(
     TextCase{{}, 0, "Neuer Zufallsbestand: 0 Sorten, 0 Wimpel."}));
 // clang-format on
 
-struct CountFieldCase {
-    std::int32_t value;
-    std::string text;
-};
-void PrintTo(const CountFieldCase &c, std::ostream *out)
-{
-    *out << c.value;
-}
-
-class CountFieldTextTest : public testing::TestWithParam<CountFieldCase> {};
-
 // The count field takes any integer; the search uses 0 to 10 kinds of it.
-TEST_P(CountFieldTextTest, SaysWhatTheValueCountsAs)
+TEST(CountFieldText, SaysWhatTheValueCountsAs)
 {
-    EXPECT_EQ(countFieldText(GetParam().value), GetParam().text);
+    const std::vector<std::pair<std::int32_t, std::string>> cases{
+        {2250, "Anzahl 2250 zählt als 10."},
+        {11, "Anzahl 11 zählt als 10."},
+        {std::numeric_limits<std::int32_t>::max(), "Anzahl 2147483647 zählt als 10."},
+        {10, ""},
+        {0, ""},
+        {-1, "Anzahl -1 zählt als 0: keine Sorte in Gebrauch."},
+        {std::numeric_limits<std::int32_t>::min(), "Anzahl -2147483648 zählt als 0: keine Sorte in Gebrauch."},
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(countFieldText(value), text) << value;
 }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Values, CountFieldTextTest, testing::Values(
-    CountFieldCase{2250, "Anzahl 2250 zählt als 10."},
-    CountFieldCase{11, "Anzahl 11 zählt als 10."},
-    CountFieldCase{2147483647, "Anzahl 2147483647 zählt als 10."},
-    CountFieldCase{10, ""},
-    CountFieldCase{0, ""},
-    CountFieldCase{-1, "Anzahl -1 zählt als 0: keine Sorte in Gebrauch."},
-    CountFieldCase{std::numeric_limits<std::int32_t>::min(), "Anzahl -2147483648 zählt als 0: keine Sorte in Gebrauch."}));
-// clang-format on
 
 } // namespace
 } // namespace wimpel
