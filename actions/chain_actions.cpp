@@ -2,8 +2,8 @@
 #include "actions/chain_actions.h"
 
 #include "actions/window_actions.h"
+#include "arrangement/chain_outcome.h"
 #include "chainfiles/chain_files.h"
-#include "widgets/cell_clipboard.h"
 #include "widgets/chain_picture.h"
 #include "widgets/string_grid.h"
 
@@ -14,7 +14,8 @@
 
 namespace wimpel {
 
-void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, ChainPicture &picture)
+void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, ChainPicture &picture,
+                         const ChainOutcome &outcome)
 {
     QObject::connect(solutionTable.selectionModel(), &QItemSelectionModel::currentChanged, &picture,
                      [&picture](const QModelIndex &current) { picture.setCurrentPennant(current.column()); });
@@ -24,22 +25,22 @@ void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, Cha
     actions.attachMenu(&solutionTable, actions.chainEntries());
     actions.attachMenu(&picture, actions.chainEntries());
 
-    // An image or a page of no pennants would hold nothing.
-    const auto enableForChain = [&actions, &picture] {
-        actions.saveImage->setEnabled(!picture.chain().isEmpty());
-        actions.print->setEnabled(!picture.chain().isEmpty());
+    // A copy, a file or a page of no pennants would hold nothing; the texts that the table
+    // keeps after the empty chain are no chain. A faded chain is still one.
+    const auto enableForChain = [&actions, &outcome] {
+        const bool pennants = outcome.chain() && !outcome.chain()->kinds.empty();
+        for (QAction *entry : {actions.copyChain, actions.saveImage, actions.saveText, actions.print})
+            entry->setEnabled(pennants);
     };
     enableForChain();
     QObject::connect(&picture, &ChainPicture::chainChanged, &picture, enableForChain);
-    QObject::connect(actions.copyChain, &QAction::triggered, &solutionTable, [&solutionTable] {
-        const auto rows = solutionTable.copiedRows(TStringGrid::CopiedColumns::All);
-        QGuiApplication::clipboard()->setText(copiedText(rows));
-    });
+    QObject::connect(actions.copyChain, &QAction::triggered, &picture,
+                     [&outcome] { QGuiApplication::clipboard()->setText(chainText(outcome)); });
     QWidget *window = solutionTable.window();
     QObject::connect(actions.saveImage, &QAction::triggered, &picture,
                      [window, &picture] { saveChainImage(window, picture); });
-    QObject::connect(actions.saveText, &QAction::triggered, &solutionTable,
-                     [window, &solutionTable] { saveChainText(window, solutionTable); });
+    QObject::connect(actions.saveText, &QAction::triggered, &picture,
+                     [window, &outcome] { saveChainText(window, outcome); });
     QObject::connect(actions.print, &QAction::triggered, &picture, [window, &picture] { printChain(window, picture); });
 }
 

@@ -5,12 +5,15 @@
 
 namespace wimpel {
 
+class ChainOutcome;
 class ChainPicture;
 class TStringGrid;
 class WindowActions;
 
 // Binds the picture to the solution table, and the chain's entries of actions to both; each
-// offers them in its menu.
-void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, ChainPicture &picture);
+// offers them in its menu. The entries copy, save and print the chain of outcome, which the
+// picture shows; they follow the picture's changes of chain.
+void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, ChainPicture &picture,
+                         const ChainOutcome &outcome);
 
 } // namespace wimpel

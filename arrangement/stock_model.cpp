@@ -5,9 +5,14 @@
 
 namespace wimpel {
 
-int StockModel::kindsInUse() const
+int kindsInUseFor(std::int32_t Anzahl)
 {
     return std::clamp(Anzahl, 0, KindCount);
+}
+
+int StockModel::kindsInUse() const
+{
+    return kindsInUseFor(Anzahl);
 }
 
 std::int64_t StockModel::pennantsToPlace() const

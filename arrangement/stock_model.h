@@ -34,6 +34,9 @@ struct LookAhead {
     bool operator==(const LookAhead &) const = default;
 };
 
+// The kinds that a count field's value puts in use: 1 to this number.
+int kindsInUseFor(std::int32_t Anzahl);
+
 struct TErgebnis {
     bool Gefunden = false;
     KindSequence Folge;

@@ -1,6 +1,7 @@
 // Saving and printing the chain: the dialogs, the writes through QSaveFile, the reports.
 #include "chainfiles/chain_files.h"
 
+#include "arrangement/chain_outcome.h"
 #include "chainfiles/private_settings.h"
 #include "chainfiles/save_dialog.h"
 #include "chainfiles/start_folder.h"
@@ -9,7 +10,6 @@
 #include "errorreport/error_report.h"
 #include "widgets/cell_clipboard.h"
 #include "widgets/chain_picture.h"
-#include "widgets/string_grid.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -141,12 +141,25 @@ void saveChainImage(QWidget *parent, const ChainPicture &picture)
     writeChainImage(parent, picture, path, svg ? ImageFormat::Svg : ImageFormat::Png);
 }
 
-void saveChainText(QWidget *parent, const TStringGrid &solutionTable)
+QString chainText(const ChainOutcome &outcome)
+{
+    if (!outcome.chain() || outcome.chain()->kinds.empty())
+        return {};
+    QStringList positions;
+    QStringList kinds;
+    for (const std::int32_t kind : outcome.chain()->kinds) {
+        positions << QString::number(positions.size() + 1);
+        kinds << QString::number(kind);
+    }
+    return copiedText({positions, kinds});
+}
+
+void saveChainText(QWidget *parent, const ChainOutcome &outcome)
 {
     const QString path =
         askForFile(parent, QStringLiteral("Als Text speichern"), QStringLiteral("Wimpelkette.txt"), {textFilter}).first;
     if (!path.isEmpty())
-        writeChainText(parent, solutionTable, path);
+        writeChainText(parent, outcome, path);
 }
 
 void printChain(QWidget *parent, const ChainPicture &picture)
@@ -180,15 +193,15 @@ bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString
         const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Speichern als SVG"));
         if (!module)
             return false;
-        const bool drawn = module->writeSvg(content, picture.size(), picture.accessibleName(), drawingOf(picture));
+        const bool drawn = module->writeSvg(content, picture.size(), picture.chainName(), drawingOf(picture));
         return writeDrawn(parent, path, drawn ? content.data() : QByteArray(), QStringLiteral("das SVG"));
     }
     return writeFile(parent, path, content.data());
 }
 
-bool writeChainText(QWidget *parent, const TStringGrid &solutionTable, const QString &path)
+bool writeChainText(QWidget *parent, const ChainOutcome &outcome, const QString &path)
 {
-    const QString text = copiedText(solutionTable.copiedRows(TStringGrid::CopiedColumns::All)) + u'\n';
+    const QString text = chainText(outcome) + u'\n';
     return writeFile(parent, path, text.toUtf8());
 }
 

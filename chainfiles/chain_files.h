@@ -9,17 +9,22 @@ class QWidget;
 
 namespace wimpel {
 
+class ChainOutcome;
 class ChainPicture;
-class TStringGrid;
 
 enum class ImageFormat { Png, Svg };
 
 // Asks for a file, starting in the dialogs' start folder (chainfiles/start_folder.h), and saves what the picture shows:
 // a PNG drawn at twice the picture's size, or an SVG of its size. The dialog asks before an existing file is replaced.
 void saveChainImage(QWidget *parent, const ChainPicture &picture);
-// Asks for a file and saves the table's two rows, tab-separated, in UTF-8, each line ended
+// The last chain found as its two rows, positions and kinds, each tab-separated, as Ctrl+A,
+// Ctrl+C in the solution table copies them while it shows the chain; no line break after
+// the last row. Empty before the first chain and for the empty one.
+QString chainText(const ChainOutcome &outcome);
+
+// Asks for a file and saves the chain's two rows, tab-separated, in UTF-8, each line ended
 // by a line feed.
-void saveChainText(QWidget *parent, const TStringGrid &solutionTable);
+void saveChainText(QWidget *parent, const ChainOutcome &outcome);
 // Offers the print dialog, printing to PDF included, and prints the picture on one page in
 // landscape; a PDF file is written as the other files are.
 void printChain(QWidget *parent, const ChainPicture &picture);
@@ -27,7 +32,7 @@ void printChain(QWidget *parent, const ChainPicture &picture);
 // The steps after the dialogs; printing to a PDF file is what the print dialog's "print to
 // file" does. Each returns false when it failed and has told the user so.
 bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format);
-bool writeChainText(QWidget *parent, const TStringGrid &solutionTable, const QString &path);
+bool writeChainText(QWidget *parent, const ChainOutcome &outcome, const QString &path);
 bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path);
 
 } // namespace wimpel

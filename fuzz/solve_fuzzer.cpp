@@ -130,10 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ExpectedStock expected = expectedStock(stockTable);
 
     StockModel model;
+    ChainOutcome outcome;
     std::optional<std::string> conversionError;
     std::optional<std::string> tooManyError;
     try {
-        pressSolve(model, stockTable, countField, solution);
+        pressSolve(model, stockTable, countField, solution, outcome);
     } catch (const EConvertError &error) {
         conversionError = error.message();
     } catch (const ETooManyPennants &error) {
@@ -141,6 +142,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     check(stockTable == stockBefore, "the stock table is unchanged");
+    check((outcome.lastPress() == PressResult::ConversionError) == conversionError.has_value(),
+          "a conversion error is recorded exactly when it is raised");
+    check((outcome.lastPress() == PressResult::TooManyPennants) == tooManyError.has_value(),
+          "too many pennants are recorded exactly when they are reported");
+    check((outcome.lastPress() == PressResult::ChainFound) == !solution.untouched(),
+          "a chain is recorded exactly when one is shown");
     if (expected.invalidText) {
         check(conversionError == "'" + *expected.invalidText + "' is not a valid integer value",
               "the leftmost invalid cell ends the command with its conversion error");
@@ -175,6 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     check(model.searchCalls == length + 1, "a chain of S positions takes S + 1 calls");
     checkShownChain(solution, expected.counts, kinds, length);
+    check(outcome.chain() && static_cast<std::int64_t>(outcome.chain()->kinds.size()) == length,
+          "the chain recorded is the chain shown");
     if (length == 0)
         check(solution.cell(0, 0) == "1" && solution.cell(0, 1) == "7", "the empty chain leaves column 0's texts");
     checkAgainstPlainSearch(solution, expected.counts, model.Anzahl, length);

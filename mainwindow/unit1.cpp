@@ -5,9 +5,10 @@
 #include "actions/chain_actions.h"
 #include "actions/stock_history.h"
 #include "actions/window_actions.h"
+#include "arrangement/conversion.h"
 #include "arrangement/random_stock.h"
 #include "arrangement/solve_command.h"
-#include "arrangement/solve_verdict.h"
+#include "arrangement/status_texts.h"
 #include "errorreport/error_report.h"
 #include "mainwindow/chain_band.h"
 #include "mainwindow/qt_german.h"
@@ -24,6 +25,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+
+#include <limits>
 
 namespace wimpel {
 
@@ -132,7 +135,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     statusLine = new StatusLine(clientArea);
     statusLine->setObjectName(QStringLiteral("statusLine"));
     actions = new WindowActions(this);
-    connectChainActions(*actions, *SG_Loesung, *picture);
+    connectChainActions(*actions, *SG_Loesung, *picture, outcome);
     stockHistory = new StockHistory(*actions, *SG_Wimpelsorten, *statusLine, this);
 
     // Scroll bars appear when the client area is smaller than the six controls; the band
@@ -144,6 +147,15 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     clientArea->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
     setWidgetResizable(true);
     clientArea->installEventFilter(this);
+
+    // Ten conversions per change: cheap enough to follow every keystroke. The stock table's
+    // model tells of a burst of writes once.
+    connect(SG_Wimpelsorten->model(), &QAbstractItemModel::dataChanged, this, [this] { markStaleChain(); });
+    connect(SpE_Anzahl, &QLineEdit::textChanged, this, [this] {
+        markKindsInUse();
+        markStaleChain();
+    });
+    markKindsInUse();
 
     FormCreate(this);
 
@@ -191,12 +203,12 @@ void TForm1::Button1Click(QObject *)
 {
     runReported(this, [this] {
         try {
-            solveCommand(*this);
-        } catch (const ETooManyPennants &) {
-            showVerdict(); // the line keeps what the box says once it is closed
+            solveCommand(*this, model, outcome);
+        } catch (const Exception &) {
+            showOutcome(); // the line keeps what the box says once it is closed
             throw;
         }
-        showVerdict();
+        showOutcome();
     });
 }
 
@@ -209,22 +221,44 @@ void TForm1::Button2Click(QObject *)
     });
 }
 
-// Runs after the command has read the stock; a stock that failed to read leaves both as
-// they were, since the exception skips this.
-void TForm1::showVerdict()
+const ChainOutcome &TForm1::chainOutcome() const
 {
-    const SolveVerdict verdict = judgeStock(model);
-    if (verdict.outcome == SolveOutcome::ChainFound || verdict.outcome == SolveOutcome::EmptyChain) {
-        // The search has found the chain, so its length lies between 0 and 500.
-        QList<int> kinds;
-        for (int position = 1; position <= verdict.pennants; ++position)
-            kinds << shownFolge[position];
-        picture->setChain(kinds);
-    } else if (verdict.outcome == SolveOutcome::NoChain) {
-        picture->setFaded(true);
+    return outcome;
+}
+
+// A stock that failed to read leaves the picture and the line's text as they were: the error
+// box says what went wrong.
+void TForm1::showOutcome()
+{
+    if (outcome.lastPress() == PressResult::ChainFound) {
+        const std::vector<std::int32_t> &kinds = outcome.chain()->kinds;
+        picture->setChain(QList<int>(kinds.begin(), kinds.end()));
     }
-    statusLine->say(QString::fromStdString(solveStatusText(verdict, shownFolge)));
-    placeChainBand(); // a long reason takes a second line from the picture
+    const std::string text = solveStatusText(outcome);
+    if (!text.empty())
+        statusLine->say(QString::fromStdString(text));
+    markStaleChain();
+}
+
+void TForm1::markStaleChain()
+{
+    const bool stale = outcome.chain() && !outcome.chainBelongsTo(readStockInUse(*SG_Wimpelsorten, *SpE_Anzahl));
+    picture->setFaded(stale);
+    SG_Loesung->setFadedFrom(stale ? 0 : std::numeric_limits<int>::max());
+    // What the fading shows, a screen reader says on entering the table.
+    SG_Loesung->setDescription(stale ? QStringLiteral("vorige Kette") : QString());
+    // Both stay after whatever the line says next, as long as they hold.
+    QStringList remarks{QString::fromStdString(countFieldText(countFieldValue(*SpE_Anzahl)))};
+    if (stale)
+        remarks << QString::fromUtf8(staleChainText);
+    remarks.removeAll(QString());
+    statusLine->setRemark(remarks.join(u' '));
+    placeChainBand(); // a long text takes a second line from the picture
+}
+
+void TForm1::markKindsInUse()
+{
+    SG_Wimpelsorten->setFadedFrom(kindsInUseFor(countFieldValue(*SpE_Anzahl)));
 }
 
 void TForm1::tellRandomStock()
@@ -253,7 +287,6 @@ bool TForm1::chainFitsPositions() const
 
 void TForm1::ZeigeLoesung(KindSequence Folge)
 {
-    shownFolge = Folge;
     wimpel::ZeigeLoesung(model, Folge, *SG_Loesung);
 }
 

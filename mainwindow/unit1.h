@@ -1,6 +1,7 @@
 // The main window Form1 with its six controls and the commands behind them.
 #pragma once
 
+#include "arrangement/chain_outcome.h"
 #include "arrangement/random_generator.h"
 #include "arrangement/stock_model.h"
 
@@ -51,6 +52,10 @@ public:
     void ZeigeLoesung(KindSequence Folge);
     void Zufallsbestand();
 
+    // What the presses of "Lösung" left: the one copy of the chain that every view, copy and
+    // file reads.
+    const ChainOutcome &chainOutcome() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -61,14 +66,20 @@ private:
     void pressWithKey(QPushButton *button, const QKeySequence &key, const QString &what);
     void fitFrameIntoOuterSize();
     void placeChainBand();
-    // The picture and the status line after "Lösung": what the verdict on the stock read says.
-    void showVerdict();
+    // The picture and the status line after "Lösung": what the press recorded.
+    void showOutcome();
+    // After every change of the stock table or the count field, and after every press: the
+    // chain drawn faded, in the picture and the table, while it is not the stock's answer,
+    // and the line's remarks on that and on a count field outside 0 to 10.
+    void markStaleChain();
+    // The stock table's columns of kinds out of use drawn faded.
+    void markKindsInUse();
     void tellRandomStock();
 
     QWidget *clientArea;
-    QRect outer;             // the fixed outer geometry, fitted to the screen
-    StockModel model;        // holds Anzahl and Bestand for the window's life
-    KindSequence shownFolge; // the chain that ZeigeLoesung last wrote
+    QRect outer;      // the fixed outer geometry, fitted to the screen
+    StockModel model; // holds Anzahl and Bestand for the window's life
+    ChainOutcome outcome;
     RandomGenerator generator;
 };
 

@@ -21,7 +21,7 @@ const StockModel &refuseTooLong(const StockModel &stock)
     for (int kind = 1; kind <= stock.kindsInUse(); ++kind)
         positive += std::max(stock.Bestand[kind], 0);
     if (positive > PositionCount)
-        throw ETooManyPennants(TooManyPennantsMessage);
+        throw ETooManyPennants(tooManyPennantsMessage());
     return stock;
 }
 

@@ -18,12 +18,19 @@ struct TableForm {
     void ZeigeLoesung(KindSequence Folge) { wimpel::ZeigeLoesung(model, Folge, solutionTable); }
 };
 
-// One press of "Lösung" on these tables.
+// One press of "Lösung" on these tables, recorded in outcome.
+inline void pressSolve(StockModel &model, const StringGrid &stockTable, const CountField &countField,
+                       StringGrid &solutionTable, ChainOutcome &outcome)
+{
+    TableForm form{model, stockTable, countField, solutionTable};
+    solveCommand(form, model, outcome);
+}
+
 inline void pressSolve(StockModel &model, const StringGrid &stockTable, const CountField &countField,
                        StringGrid &solutionTable)
 {
-    TableForm form{model, stockTable, countField, solutionTable};
-    solveCommand(form);
+    ChainOutcome outcome;
+    pressSolve(model, stockTable, countField, solutionTable, outcome);
 }
 
 } // namespace wimpel

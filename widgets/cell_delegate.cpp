@@ -2,6 +2,8 @@
 #include "widgets/cell_delegate.h"
 
 #include "widgets/cell_editor.h"
+#include "widgets/kind_tint.h"
+#include "widgets/string_grid_model.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -98,6 +100,11 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     const bool focused = view && focus && (focus == view || view->isAncestorOf(focus));
     const QVariant background = index.data(Qt::BackgroundRole);
     const bool marked = option.state.testFlag(QStyle::State_Selected);
+    // The frame of the current cell below stays as strong as anywhere: it says where the
+    // keys act, faded or not.
+    painter->save();
+    if (index.data(FadedRole).toBool())
+        painter->setOpacity(fadedOpacity);
     QStyleOptionViewItem look(option);
     if (marked && !focused) {
         look.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
@@ -112,6 +119,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         painter->fillRect(option.rect, qvariant_cast<QBrush>(background));
     }
     QStyledItemDelegate::paint(painter, look, index);
+    painter->restore();
 
     const bool current = view && index == view->currentIndex();
     if (focused ? option.state.testFlag(QStyle::State_HasFocus) : current) {

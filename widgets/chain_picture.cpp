@@ -1,5 +1,5 @@
-// The chain picture: layout on resize, drawing (of the rows a paint needs), the click on a
-// pennant and its name for screen readers.
+// The chain picture: layout on resize, drawing (of the rows a paint needs), the tag beside a
+// faded chain, the click on a pennant and its name for screen readers.
 #include "widgets/chain_picture.h"
 
 #include "arrangement/stock_model.h"
@@ -20,7 +20,6 @@ namespace wimpel {
 
 namespace {
 
-constexpr double fadedOpacity = 0.3;
 // How far the cords' and outlines' antialiased edges reach beyond a row's rectangles.
 constexpr double edgeReach = 2;
 // Around a pennant in its stamp, for the outline's antialiased edge.
@@ -41,7 +40,29 @@ QColor cordColour(const QPalette &palette)
     return QColor(mixed(text.red(), back.red()), mixed(text.green(), back.green()), mixed(text.blue(), back.blue()));
 }
 
+const QString tagCaption = QStringLiteral("letzte Kette");
+constexpr double tagGap = 6; // between the chain and the tag
+
 } // namespace
+
+QRectF tagBeside(const QList<QRectF> &pennants, const QSizeF &tag, const QSizeF &area)
+{
+    if (pennants.isEmpty())
+        return {};
+    const QRectF &last = pennants.last();
+    const QRectF bounds(QPointF(0, 0), area);
+    QRectF box(QPointF(last.right() + tagGap, last.center().y() - tag.height() / 2), tag);
+    if (box.top() < 0)
+        box.moveTop(0);
+    if (bounds.contains(box))
+        return box;
+    box.moveTopLeft(QPointF(pennants.first().left(), last.bottom() + tagGap));
+    if (bounds.contains(box))
+        return box;
+    // No room beside the chain: over the end of its last row, at the picture's right edge.
+    box.moveTopLeft(QPointF(area.width() - tag.width(), std::max(0.0, last.center().y() - tag.height() / 2)));
+    return box;
+}
 
 ChainPicture::ChainPicture(QWidget *parent) : QWidget(parent)
 {
@@ -116,14 +137,22 @@ void ChainPicture::setLargestPennantWidth(double width)
 
 void ChainPicture::draw(QPainter &painter) const
 {
-    drawArea(painter, QRectF(rect()));
+    drawArea(painter, QRectF(rect()), false);
 }
 
-void ChainPicture::drawArea(QPainter &painter, const QRectF &area) const
+QRectF ChainPicture::tagPlace() const
+{
+    if (!faded || kinds.isEmpty())
+        return {};
+    const QSizeF caption = QFontMetricsF(numberFont()).boundingRect(tagCaption).size();
+    return tagBeside(pennants.pennants, caption + QSizeF(12, 6), size());
+}
+
+void ChainPicture::drawArea(QPainter &painter, const QRectF &area, bool fadedLook) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (faded)
+    if (fadedLook)
         painter.setOpacity(fadedOpacity);
     painter.setFont(numberFont());
     drawPennants(painter, area);
@@ -136,16 +165,6 @@ void ChainPicture::drawArea(QPainter &painter, const QRectF &area) const
         painter.drawPolygon(triangle(pennant.adjusted(width, width / 2, -width, -width)));
     }
 
-    if (faded && !kinds.isEmpty()) {
-        painter.setOpacity(1);
-        const QString caption = QStringLiteral("letzte Kette");
-        QRectF box = QFontMetricsF(painter.font()).boundingRect(caption).adjusted(-6, -3, 6, 3);
-        box.moveCenter(QRectF(rect()).center());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.setBrush(palette().color(QPalette::Window));
-        painter.drawRect(box);
-        painter.drawText(box, Qt::AlignCenter, caption);
-    }
     painter.restore();
 }
 
@@ -219,7 +238,15 @@ const QImage &ChainPicture::stampOf(int kind, qreal ratio) const
 void ChainPicture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    drawArea(painter, event->rect());
+    drawArea(painter, event->rect(), faded);
+    const QRectF tag = tagPlace();
+    if (tag.isEmpty() || !tag.intersects(event->rect()))
+        return;
+    painter.setFont(numberFont());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBrush(palette().color(QPalette::Window));
+    painter.drawRect(tag);
+    painter.drawText(tag, Qt::AlignCenter, tagCaption);
 }
 
 void ChainPicture::resizeEvent(QResizeEvent *)
@@ -262,16 +289,18 @@ void ChainPicture::relayout()
     update();
 }
 
+QString ChainPicture::chainName() const
+{
+    return kinds.isEmpty() ? QStringLiteral("Wimpelkette, leer")
+                           : QStringLiteral("Wimpelkette, %1 Wimpel").arg(kinds.size());
+}
+
 // The name says what the picture shows; the description adds the first kinds, which a
 // screen reader reads from an image without the table.
 void ChainPicture::nameForScreenReaders()
 {
     constexpr qsizetype describedKinds = 20;
-    QString name = QStringLiteral("Wimpelkette, %1 Wimpel").arg(kinds.size());
-    if (kinds.isEmpty())
-        name = QStringLiteral("Wimpelkette, leer");
-    else if (faded)
-        name += QStringLiteral(", letzte Kette");
+    const QString name = faded && !kinds.isEmpty() ? chainName() + QStringLiteral(", ") + tagCaption : chainName();
     QStringList first;
     for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index)
         first << QString::number(kinds[index]);

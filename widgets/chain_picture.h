@@ -15,6 +15,11 @@
 
 namespace wimpel {
 
+// Where a tag of size `tag` stands beside the chain laid out as `pennants` in `area`: right of
+// the last pennant, or else under the last row, or else over the end of the last row at the
+// area's right edge. Empty for no pennants.
+QRectF tagBeside(const QList<QRectF> &pennants, const QSizeF &tag, const QSizeF &area);
+
 class ChainPicture : public QWidget {
     Q_OBJECT
 
@@ -38,8 +43,15 @@ public:
     const PennantLayout &layout() const;
     int pennantAt(const QPointF &place) const;
 
-    // Draws the picture as it shows on screen into a painter whose device is size() large,
-    // so files and pages show what the window does.
+    // Where the "letzte Kette" tag stands while the chain is faded: beside its end; an empty
+    // rectangle while there is no tag.
+    QRectF tagPlace() const;
+    // The chain's name, without the faded look: "Wimpelkette, 172 Wimpel".
+    QString chainName() const;
+
+    // Draws the chain as it shows on screen into a painter whose device is size() large, so
+    // files and pages show what the window does; but a faded chain is still the chain, so
+    // they get it unfaded and without the tag.
     void draw(QPainter &painter) const;
 
 signals:
@@ -55,7 +67,7 @@ protected:
 private:
     // Draws what reaches into the area, so a paint of part of the picture costs that part;
     // in pixels, stamps of the pennants stand in for drawing each one.
-    void drawArea(QPainter &painter, const QRectF &area) const;
+    void drawArea(QPainter &painter, const QRectF &area, bool fadedLook) const;
     void drawPennants(QPainter &painter, const QRectF &area) const;
     void drawPennant(QPainter &painter, const QRectF &pennant, int kind) const;
     const QImage &stampOf(int kind, qreal ratio) const;

@@ -1,6 +1,9 @@
 // The string grid's header row and its palettes per tint.
 #include "widgets/grid_header.h"
 
+#include "widgets/kind_tint.h"
+#include "widgets/string_grid_model.h"
+
 #include <QStyleOptionHeader>
 
 namespace wimpel {
@@ -17,9 +20,16 @@ QSize GridHeader::sectionSizeFromContents(int logicalIndex) const
 void GridHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const
 {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-    const QPalette &tinted = option->palette;
+    QPalette &tinted = option->palette;
     if (tinted.cacheKey() == palette().cacheKey())
         return;
+    // A tinted section of a faded column: its tint and number as the picture fades them,
+    // over the header's own ground.
+    if (model()->headerData(logicalIndex, orientation(), FadedRole).toBool()) {
+        const QColor ground = palette().color(QPalette::Button);
+        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::ButtonText})
+            tinted.setColor(role, fadedOver(tinted.color(role), ground));
+    }
     const QString key = QString::number(palette().cacheKey()) + u' '
         + tinted.color(QPalette::Button).name(QColor::HexArgb) + u' '
         + tinted.color(QPalette::Window).name(QColor::HexArgb) + u' '

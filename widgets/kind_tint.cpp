@@ -38,6 +38,14 @@ QColor tintedTextColor()
     return Qt::black;
 }
 
+QColor fadedOver(const QColor &colour, const QColor &ground)
+{
+    const auto mixed = [](double channel, double under) { return fadedOpacity * channel + (1 - fadedOpacity) * under; };
+    return QColor::fromRgbF(static_cast<float>(mixed(colour.redF(), ground.redF())),
+                            static_cast<float>(mixed(colour.greenF(), ground.greenF())),
+                            static_cast<float>(mixed(colour.blueF(), ground.blueF())));
+}
+
 std::optional<int> namedKind(const QString &text)
 {
     // Checked before converting: a cell may hold a megabyte, and this runs at every repaint.

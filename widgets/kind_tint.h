@@ -20,6 +20,12 @@ std::optional<QColor> kindTint(int kind);
 // The text colour on every tint: black, which keeps a contrast of at least 5.4:1 on all ten.
 QColor tintedTextColor();
 
+// The faded look of a chain that belongs to another stock and of kinds not in use: drawn at
+// this opacity over their ground, in the picture and in the tables alike.
+constexpr double fadedOpacity = 0.3;
+// What colour shows when it is drawn faded over ground.
+QColor fadedOver(const QColor &colour, const QColor &ground);
+
 // The kind that a cell text names: exactly the decimal digits of 1 to 10, as the solve
 // writes them. " 3", "03" or "$A" would convert to a kind, but no one reads them as one.
 std::optional<int> namedKind(const QString &text);

@@ -13,8 +13,33 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent), notice(new Notice(this
 
 void StatusLine::say(const QString &text)
 {
-    setText(text);
-    notice->tell(text);
+    said = text;
+    showTexts();
+}
+
+void StatusLine::setRemark(const QString &text)
+{
+    if (remark == text)
+        return;
+    remark = text;
+    showTexts();
+}
+
+// A text and the remark that follows from it mostly come in one turn of the event loop:
+// screen readers hear the line once, whole.
+void StatusLine::showTexts()
+{
+    setText(said.isEmpty() || remark.isEmpty() ? said + remark : said + u' ' + remark);
+    if (announcing)
+        return;
+    announcing = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcing = false;
+            notice->tell(text());
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace wimpel

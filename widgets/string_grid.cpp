@@ -166,6 +166,20 @@ void TStringGrid::setKindTints(KindTints tints)
     cells->setKindTints(tints);
 }
 
+void TStringGrid::setFadedFrom(int first)
+{
+    if (first == cells->fadedFrom())
+        return;
+    cells->setFadedFrom(first);
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+int TStringGrid::fadedFrom() const
+{
+    return cells->fadedFrom();
+}
+
 void TStringGrid::setHeaderCopiedWithWholeRow(bool on)
 {
     headerCopiedWithWholeRow = on;

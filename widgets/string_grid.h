@@ -44,6 +44,10 @@ public:
     void setHorizontalScrollBarShown(bool on);
     // Which cells show their kind's tint; set before the grid shows.
     void setKindTints(KindTints tints);
+    // Columns from `first` on are drawn faded: their cells in row 1 and their header's tint.
+    // Beyond the last column, none is; they are edited and copied as every other.
+    void setFadedFrom(int first);
+    int fadedFrom() const;
     // Ctrl+C copies row 1 of the selected columns, and the header row above it as well when
     // every column is selected (Ctrl+A), where the header row is content of its own.
     void setHeaderCopiedWithWholeRow(bool on);

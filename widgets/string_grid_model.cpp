@@ -99,6 +99,16 @@ void StringGridModel::setKindTints(KindTints tints)
     kindTints = tints;
 }
 
+void StringGridModel::setFadedFrom(int first)
+{
+    firstFaded = first;
+}
+
+int StringGridModel::fadedFrom() const
+{
+    return firstFaded;
+}
+
 int StringGridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : 1;
@@ -117,6 +127,8 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
         return text(index.column(), cellRow).left(longestDrawnText);
     if (role == Qt::EditRole)
         return text(index.column(), cellRow);
+    if (role == FadedRole)
+        return index.column() >= firstFaded;
     if (kindTints == KindTints::CellsByText && (role == Qt::BackgroundRole || role == Qt::ForegroundRole))
         return tintRole(namedKind(text(index.column(), cellRow)), role);
     return {};
@@ -136,6 +148,8 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     if (role == Qt::DisplayRole)
         return text(section, headerRow).left(longestDrawnText);
+    if (role == FadedRole)
+        return section >= firstFaded;
     if (kindTints == KindTints::HeaderByColumn)
         return tintRole(section + 1, role);
     return {};

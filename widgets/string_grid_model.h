@@ -8,11 +8,15 @@
 #include <QAbstractTableModel>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
 
 namespace wimpel {
+
+// Whether a cell, or a header section, is drawn faded: a bool in data() and headerData().
+constexpr int FadedRole = Qt::UserRole + 1;
 
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
@@ -33,6 +37,10 @@ public:
     void setEditable(bool on);
     // Set before the views show the model: they hear of no change.
     void setKindTints(KindTints tints);
+    // Columns from `first` on are faded (FadedRole). A look, not data: the views hear of no
+    // change, which would write the cells' texts into an open editor again.
+    void setFadedFrom(int first);
+    int fadedFrom() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -55,6 +63,7 @@ private:
     int shownColumns = 5;
     bool editable = false;
     KindTints kindTints = KindTints::None;
+    int firstFaded = std::numeric_limits<int>::max();
     ChangedColumns changedHeader;
     ChangedColumns changedCells;
     bool publishPending = false;

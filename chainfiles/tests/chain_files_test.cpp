@@ -2,6 +2,7 @@
 // writes that fail and leave nothing, the question before a file is replaced, the dialogs
 // starting in the home folder and a PDF of one landscape page. The keys that open the
 // dialogs in the window are the main window's tests.
+#include "arrangement/chain_outcome.h"
 #include "chainfiles/chain_files.h"
 #include "chainfiles/svg_print_module.h"
 #include "testing/answer_box.h"
@@ -114,12 +115,13 @@ enum class Home { Usable, Unset, Missing, AFile, RootFolder };
 enum class Start { AtHome, InCurrentFolder, InTmp };
 enum class Dialog { Image, Text, Print };
 
-// What the window keeps of a solved chain: the solution table and the picture, shaped and
-// placed as the window has them, in a window of their own.
+// What the window keeps of a solved chain: the outcome that records it, and the solution
+// table and the picture, shaped and placed as the window has them, in a window of their own.
 struct SolvedChain {
     QWidget window;
     TStringGrid *solution = new TStringGrid(&window);
     ChainPicture *picture = new ChainPicture(&window);
+    ChainOutcome outcome;
 
     SolvedChain()
     {
@@ -130,16 +132,23 @@ struct SolvedChain {
         picture->setGeometry(88, 270, 654, 290);
     }
 
-    // The chain in the table as "Lösung" writes it, positions above kinds, and in the picture.
+    // The chain in the table as "Lösung" writes it, positions above kinds, in the outcome,
+    // with the stock of its pennants, and in the picture.
     void show(const std::vector<std::int32_t> &chain)
     {
         QList<int> kinds;
+        StockModel stock;
+        stock.Anzahl = KindCount;
+        KindSequence Folge;
         for (std::size_t position = 0; position < chain.size(); ++position) {
             solution->setCell(static_cast<int>(position), 0, std::to_string(position + 1));
             solution->setCell(static_cast<int>(position), 1, std::to_string(chain[position]));
             kinds << chain[position];
+            ++stock.Bestand[chain[position]];
+            Folge[static_cast<int>(position) + 1] = chain[position];
         }
         solution->setColCount(static_cast<std::int32_t>(chain.size()));
+        outcome.recordChain(stock, Folge, static_cast<std::int32_t>(chain.size()));
         picture->setChain(kinds);
     }
 };
@@ -162,6 +171,7 @@ private slots:
     void pngIsTheWindowsPictureAtTwiceTheSize();
     void svgIsValidAndRendersAlikeInQtAndLibrsvg();
     void textFileHoldsTheTwoRows();
+    void staleChainIsKeptUnfaded();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
     void existingFileIsReplacedOnlyWhenAllowed_data();
@@ -261,8 +271,29 @@ void ChainFilesTest::textFileHoldsTheTwoRows()
 {
     solveSmallStock();
     const QString path = inFolder("chain.txt");
-    QVERIFY(writeChainText(&solved->window, *solved->solution, path));
+    QVERIFY(writeChainText(&solved->window, solved->outcome, path));
     QCOMPARE(contentOf(path), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
+}
+
+// A chain of the previous stock is still a real chain: the files hold it as it was drawn
+// while it was the answer, without the faded look or the tag, and with its own name.
+void ChainFilesTest::staleChainIsKeptUnfaded()
+{
+    solveSmallStock();
+    QImage current = paintedAt(*solved->picture, 2);
+    current.setDevicePixelRatio(1);
+    solved->picture->setFaded(true);
+    QVERIFY(paintedAt(*solved->picture, 2) != current);
+
+    const QString png = inFolder("chain.png");
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, png, ImageFormat::Png));
+    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), current);
+    const QString svg = inFolder("chain.svg");
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, svg, ImageFormat::Svg));
+    QVERIFY(contentOf(svg).contains("<title>Wimpelkette, 6 Wimpel</title>"));
+    const QString text = inFolder("chain.txt");
+    QVERIFY(writeChainText(&solved->window, solved->outcome, text));
+    QCOMPARE(contentOf(text), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
 }
 
 void ChainFilesTest::failedWriteLeavesNothing_data()
@@ -307,7 +338,7 @@ void ChainFilesTest::failedWriteLeavesNothing()
     const SeenBox box = answerBox([&] {
         const std::unique_ptr<FileSizeLimit> limit(where == "disk full" ? new FileSizeLimit(64) : nullptr);
         if (kept == Kept::Text)
-            written = writeChainText(&solved->window, *solved->solution, path);
+            written = writeChainText(&solved->window, solved->outcome, path);
         else if (kept == Kept::Pdf)
             written = printChainToPdf(&solved->window, *solved->picture, path);
         else
@@ -407,7 +438,7 @@ void ChainFilesTest::dialogsStartInTheStartFolder()
         if (dialog == Dialog::Image)
             saveChainImage(&solved->window, *solved->picture);
         else if (dialog == Dialog::Text)
-            saveChainText(&solved->window, *solved->solution);
+            saveChainText(&solved->window, solved->outcome);
         else
             printChain(&solved->window, *solved->picture);
     };

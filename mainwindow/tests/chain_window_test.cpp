@@ -1,17 +1,24 @@
-// The band under the solution table: the picture and what the status line says after each
-// command, the picture growing with the window, the picture mirroring the solution table's
-// current cell, and a click on it.
+// The band under the solution table: the outcome of each command as the picture, the line,
+// the solution table and the chain's entries show it, the chain faded while it belongs to
+// another stock, the kinds out of use muted, the picture growing with the window, the picture
+// mirroring the solution table's current cell, and a click on it.
+#include "actions/window_actions.h"
 #include "mainwindow/chain_band.h"
 #include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
+#include "testing/row_texts.h"
 #include "testing/start_up_stock.h"
 #include "widgets/chain_picture.h"
+#include "widgets/kind_tint.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
 #include "widgets/string_grid.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -22,7 +29,9 @@ Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
-enum class Shown { NewChain, Empty, LastChainFaded, Unchanged };
+enum class Shown { NewChain, Empty, LastChainFaded };
+
+enum class Change { TypeSeven, TypeOne, Paste, Delete, Zufall, CountNine, CountTen, Undo };
 
 QList<int> startUpKinds()
 {
@@ -36,6 +45,8 @@ const QString startChainText = QStringLiteral("Kette aus 172 Wimpeln, 10 Sorten.
 } // namespace
 
 Q_DECLARE_METATYPE(Shown)
+Q_DECLARE_METATYPE(QList<Change>)
+Q_DECLARE_METATYPE(QList<bool>)
 
 class ChainWindowTest : public QObject {
     Q_OBJECT
@@ -49,6 +60,10 @@ private slots:
     void bandLeavesTheScrollBarsAsTheyWere();
     void afterCommand_data();
     void afterCommand();
+    void staleMarking_data();
+    void staleMarking();
+    void kindsOutOfUseAreMutedAndPlayNoPart();
+    void copyReadsTheChainNotTheTable();
     void longReasonTakesASecondLine();
     void pictureGrowsWithTheWindow_data();
     void pictureGrowsWithTheWindow();
@@ -119,36 +134,51 @@ void ChainWindowTest::afterCommand_data()
     QTest::addColumn<Shown>("shown");
     QTest::addColumn<QList<int>>("chain"); // for a new chain
 
+    const QString stale = QStringLiteral(" Die Kette gehört zum vorigen Bestand.");
     // clang-format off
     QTest::newRow("chain found")
         << QStringList{"3", "2", "1"} << "3" << "Lösung" << false << "Kette aus 6 Wimpeln, 3 Sorten."
         << Shown::NewChain << QList<int>{1, 2, 1, 2, 1, 3};
+    QTest::newRow("chain shortened by a negative count")
+        << QStringList{"-1", "2", "2"} << "3" << "Lösung" << false
+        << "Kette aus 3 Wimpeln, 2 Sorten. Sorte 1 hat -1 Wimpel; die Kette hat darum nur 3 Plätze."
+        << Shown::NewChain << QList<int>{2, 3, 2};
+    QTest::newRow("count field above 10")
+        << QStringList{"2", "1"} << "2250" << "Lösung" << false << "Kette aus 3 Wimpeln, 2 Sorten. Anzahl 2250 zählt als 10."
+        << Shown::NewChain << QList<int>{1, 2, 1};
     QTest::newRow("empty chain, no kind in use")
         << QStringList{"3", "2"} << "0" << "Lösung" << false << "Leere Kette: keine Sorte gewählt."
         << Shown::Empty << QList<int>{};
+    QTest::newRow("empty chain, count field below 0")
+        << QStringList{"3", "2"} << "-3" << "Lösung" << false
+        << "Leere Kette: keine Sorte gewählt. Anzahl -3 zählt als 0: keine Sorte in Gebrauch."
+        << Shown::Empty << QList<int>{};
     QTest::newRow("empty chain, counts adding up to 0")
         << QStringList{"2", "-2", "5"} << "2" << "Lösung" << false
-        << "Leere Kette: Sorten 1 und 2 haben zusammen 0 Wimpel." << Shown::Empty << QList<int>{};
+        << "Leere Kette: Sorten 1 und 2 haben zusammen 0 Wimpel. Sorte 2 hat -2 Wimpel; die Kette ist darum leer."
+        << Shown::Empty << QList<int>{};
     QTest::newRow("no chain, one kind too many")
         << QStringList{"40", "20", "10"} << "3" << "Lösung" << false
-        << "Keine Kette: Sorte 1 hat 40 Wimpel, die übrigen zusammen nur 30; Sorte 1 dürfte höchstens 31 haben."
+        << "Keine Kette: Sorte 1 hat 40 Wimpel, die übrigen zusammen nur 30; Sorte 1 dürfte höchstens 31 haben." + stale
         << Shown::LastChainFaded << QList<int>{};
     QTest::newRow("no chain, a negative count")
         << QStringList{"3", "-5"} << "2" << "Lösung" << false
-        << "Keine Kette: Sorte 2 hat eine negative Anzahl (-5); zusammen sind das -2 Wimpel."
+        << "Keine Kette: Sorte 2 hat eine negative Anzahl (-5); zusammen sind das -2 Wimpel." + stale
         << Shown::LastChainFaded << QList<int>{};
     QTest::newRow("too many pennants")
         << QStringList{"251", "250"} << "2" << "Lösung" << true
-        << "Zu viele Wimpel: 501, eine Kette hat höchstens 500 Plätze." << Shown::Unchanged << QList<int>{};
+        << "Zu viele Wimpel: 501, eine Kette hat höchstens 500 Plätze." + stale << Shown::LastChainFaded << QList<int>{};
     QTest::newRow("no integer")
-        << QStringList{"x"} << "10" << "Lösung" << true << startChainText << Shown::Unchanged << QList<int>{};
+        << QStringList{"x"} << "10" << "Lösung" << true << startChainText + stale << Shown::LastChainFaded << QList<int>{};
     QTest::newRow("Zufall")
-        << QStringList{} << "3" << "Zufall" << false << "Neuer Zufallsbestand: 3 Sorten, 33 Wimpel."
-        << Shown::Unchanged << QList<int>{};
+        << QStringList{} << "3" << "Zufall" << false << "Neuer Zufallsbestand: 3 Sorten, 33 Wimpel." + stale
+        << Shown::LastChainFaded << QList<int>{};
     // clang-format on
 }
 
 // Each command follows a solve of the start-up stock, whose chain is the one shown before.
+// The table shows what the stored command writes, faded with the picture; the chain's
+// entries follow the chain, not the table's texts.
 void ChainWindowTest::afterCommand()
 {
     QFETCH(QStringList, stock);
@@ -170,22 +200,176 @@ void ChainWindowTest::afterCommand()
     QPushButton *pressed = button == "Lösung" ? form->Button1 : form->Button2;
     const SeenBox seen = answerBox([pressed] { QTest::mouseClick(pressed, Qt::LeftButton); });
     QCOMPARE(seen.shown, box);
-    QCOMPARE(form->statusLine->text(), text);
+    QTRY_COMPARE(form->statusLine->text(), text);
+
+    TStringGrid *table = form->SG_Loesung;
+    QList<int> drawn = chain;
+    QStringList kinds;
     switch (shown) {
     case Shown::NewChain:
+        for (const int kind : chain)
+            kinds << QString::number(kind);
+        break;
     case Shown::Empty:
-        QCOMPARE(form->picture->chain(), chain);
-        QVERIFY(!form->picture->isFaded());
+        kinds << QString::number(startUpKinds().front()); // column 0 keeps its text
         break;
     case Shown::LastChainFaded:
-        QCOMPARE(form->picture->chain(), startUpKinds());
-        QVERIFY(form->picture->isFaded());
-        break;
-    case Shown::Unchanged:
-        QCOMPARE(form->picture->chain(), startUpKinds());
-        QVERIFY(!form->picture->isFaded());
+        drawn = startUpKinds();
+        for (const int kind : drawn)
+            kinds << QString::number(kind);
         break;
     }
+    QCOMPARE(form->picture->chain(), drawn);
+    QCOMPARE(form->picture->isFaded(), shown == Shown::LastChainFaded);
+    QCOMPARE(rowTexts(*table, 1, table->colCount()), kinds);
+    QCOMPARE(table->fadedFrom() == 0, shown == Shown::LastChainFaded);
+    const bool pennants = !drawn.isEmpty();
+    for (QAction *entry : form->actions->chainEntries())
+        if (entry)
+            QVERIFY2(entry->isEnabled() == pennants, qPrintable(entry->text()));
+}
+
+void ChainWindowTest::staleMarking_data()
+{
+    QTest::addColumn<QList<Change>>("changes");
+    QTest::addColumn<QList<bool>>("stale"); // after each change
+
+    QTest::newRow("type in a cell, then the count it had")
+        << QList<Change>{Change::TypeSeven, Change::TypeOne} << QList<bool>{true, false};
+    QTest::newRow("paste") << QList<Change>{Change::Paste} << QList<bool>{true};
+    QTest::newRow("Delete") << QList<Change>{Change::Delete} << QList<bool>{true};
+    QTest::newRow("Zufall, then undo") << QList<Change>{Change::Zufall, Change::Undo} << QList<bool>{true, false};
+    QTest::newRow("count field, and back")
+        << QList<Change>{Change::CountNine, Change::CountTen} << QList<bool>{true, false};
+    QTest::newRow("undo back to the solved stock")
+        << QList<Change>{Change::TypeSeven, Change::Paste, Change::Undo, Change::Undo}
+        << QList<bool>{true, true, true, false};
+}
+
+// After a solve of the start-up stock, the chain is faded exactly while today's texts read
+// as another stock: compared, not flagged, so going back makes it the answer again.
+void ChainWindowTest::staleMarking()
+{
+    QFETCH(QList<Change>, changes);
+    QFETCH(QList<bool>, stale);
+
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(!form->picture->isFaded());
+    TStringGrid *stock = form->SG_Wimpelsorten;
+    for (qsizetype index = 0; index < changes.size(); ++index) {
+        stock->setFocus();
+        stock->setCol(0);
+        switch (changes[index]) {
+        case Change::TypeSeven:
+        case Change::TypeOne:
+            // Faded while the editor is still open: every keystroke reaches the cell.
+            press(changes[index] == Change::TypeSeven ? Qt::Key_7 : Qt::Key_1, Qt::NoModifier,
+                  changes[index] == Change::TypeSeven ? "7" : "1");
+            QTRY_COMPARE(form->picture->isFaded(), stale[index]);
+            press(Qt::Key_Return);
+            break;
+        case Change::Paste:
+            QGuiApplication::clipboard()->setText("5\t6");
+            press(Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Change::Delete:
+            stock->setCol(3);
+            press(Qt::Key_Delete);
+            break;
+        case Change::Zufall:
+            QTest::mouseClick(form->Button2, Qt::LeftButton);
+            break;
+        case Change::CountNine:
+        case Change::CountTen:
+            form->SpE_Anzahl->setText(changes[index] == Change::CountNine ? "9" : "10");
+            break;
+        case Change::Undo:
+            form->actions->undo->trigger();
+            break;
+        }
+        const QByteArray where = "change " + QByteArray::number(index + 1);
+        QTRY_VERIFY2(form->picture->isFaded() == stale[index], where);
+        QVERIFY2((form->SG_Loesung->fadedFrom() == 0) == stale[index], where);
+        // A screen reader hears what the fading shows.
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->SG_Loesung)->text(QAccessible::Description),
+                 stale[index] ? QStringLiteral("vorige Kette") : QString());
+        // The kind cells fade as the picture does.
+        const QImage table = form->SG_Loesung->grab().toImage();
+        const QColor cell = table.pixelColor(
+            form->SG_Loesung->viewport()->mapTo(form->SG_Loesung, cellCentre(*form->SG_Loesung, 2) + QPoint(-10, 0)));
+        QVERIFY2((cell != kindTint(startUpKinds()[2]).value()) == stale[index], where + ": " + cell.name().toUtf8());
+        QVERIFY2(form->statusLine->text().endsWith(QStringLiteral(" Die Kette gehört zum vorigen Bestand."))
+                     == stale[index],
+                 where + ": " + form->statusLine->text().toUtf8());
+        for (QAction *entry : form->actions->chainEntries())
+            if (entry)
+                QVERIFY2(entry->isEnabled(), where + ": " + entry->text().toUtf8());
+    }
+}
+
+// A change to a kind not in use leaves the chain the answer; those kinds' columns are muted,
+// their header tint as the picture fades it.
+void ChainWindowTest::kindsOutOfUseAreMutedAndPlayNoPart()
+{
+    TStringGrid *stock = form->SG_Wimpelsorten;
+    const auto headerColour = [stock](int col) {
+        const QHeaderView *header = stock->horizontalHeader();
+        return stock->grab().toImage().pixelColor(header->mapTo(stock, headerCentre(*stock, col) + QPoint(-20, 0)));
+    };
+    QCOMPARE(stock->fadedFrom(), 10);
+    const QColor inUse = headerColour(5);
+    form->SpE_Anzahl->setText("3");
+    QCOMPARE(stock->fadedFrom(), 3);
+    const QColor muted = headerColour(5);
+    QVERIFY2(muted.lightness() > inUse.lightness() + 20, qPrintable(inUse.name() + " " + muted.name()));
+
+    stock->setCell(2, 1, "1");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(form->picture->chain(), QList<int>({1, 2, 3, 2}));
+    stock->setCell(5, 1, "7");
+    // A count out of use that is no integer still stops the reading, as it stops "Lösung".
+    stock->setCell(9, 1, "x");
+    QTRY_VERIFY(form->picture->isFaded());
+    stock->setCell(9, 1, "");
+    QTRY_VERIFY(!form->picture->isFaded());
+    // The line says at once what a count field outside 0 to 10 counts as, after whatever it says.
+    const QString said = form->statusLine->text();
+    form->SpE_Anzahl->setText("2250");
+    QCOMPARE(stock->fadedFrom(), 10);
+    QCOMPARE(form->statusLine->text(), said + " Anzahl 2250 zählt als 10. Die Kette gehört zum vorigen Bestand.");
+    form->SpE_Anzahl->setText("-1");
+    QCOMPARE(stock->fadedFrom(), 0);
+    QCOMPARE(form->statusLine->text(),
+             said
+                 + " Anzahl -1 zählt als 0: keine Sorte in Gebrauch. "
+                   "Die Kette gehört zum vorigen Bestand.");
+    form->SpE_Anzahl->setText("3");
+    QCOMPARE(form->statusLine->text(), said);
+}
+
+// A stale chain is still the chain: the clipboard gets it whole, as Ctrl+A, Ctrl+C in the
+// table copied it while it was the answer. After the empty chain there is none to copy.
+void ChainWindowTest::copyReadsTheChainNotTheTable()
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->SG_Wimpelsorten->setCell(0, 1, "5");
+    QTRY_VERIFY(form->picture->isFaded());
+    QGuiApplication::clipboard()->setText("before");
+    form->actions->copyChain->trigger();
+    const QStringList rows = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].split(u'\t').size(), 172);
+    QStringList kinds;
+    for (const int kind : startUpKinds())
+        kinds << QString::number(kind);
+    QCOMPARE(rows[1], kinds.join(u'\t'));
+
+    form->SpE_Anzahl->setText("0");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QCOMPARE(rowTexts(*form->SG_Loesung, 1, form->SG_Loesung->colCount()), QStringList{"1"});
+    QVERIFY(!form->actions->copyChain->isEnabled());
+    QVERIFY(!form->actions->saveText->isEnabled());
+    QVERIFY(form->picture->chain().isEmpty());
 }
 
 // The reason stays readable whole: the line grows, the picture gives way, and the line

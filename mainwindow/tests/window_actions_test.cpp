@@ -24,10 +24,10 @@ namespace {
 QList<SeenEntry> chainMenu(bool chainDrawn)
 {
     // clang-format off
-    return {{"Kette kopieren", {}, true},
+    return {{"Kette kopieren", {}, chainDrawn},
             {"-", {}, true},
             {"Bild speichern …", QKeySequence(Qt::CTRL | Qt::Key_S), chainDrawn},
-            {"Als Text speichern …", {}, true},
+            {"Als Text speichern …", {}, chainDrawn},
             {"-", {}, true},
             {"Drucken …", QKeySequence(Qt::CTRL | Qt::Key_P), chainDrawn}};
     // clang-format on

@@ -50,6 +50,15 @@ QImage drawn(const ChainPicture &picture)
     return image;
 }
 
+// The picture as it shows on screen.
+QImage shown(ChainPicture &picture)
+{
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    picture.render(&image);
+    return image;
+}
+
 // Pixels darker than every tint, cord and outline: text.
 int darkPixels(const QImage &image, QRect area)
 {
@@ -91,6 +100,8 @@ private slots:
     void drawsTintsInOrderAndNumbers_data();
     void drawsTintsInOrderAndNumbers();
     void fadedLastChain();
+    void tagStandsBesideTheChain_data();
+    void tagStandsBesideTheChain();
     void marksTheCurrentPennant();
     void markRepaintsOnlyItsPennants();
     void linesTakeThePalettesColours_data();
@@ -249,24 +260,54 @@ void ChainPictureTest::fadedLastChain()
     picture.resize(storedArea.toSize());
     picture.setChain(chainOf(30));
     QCOMPARE(picture.accessibleName(), QStringLiteral("Wimpelkette, 30 Wimpel"));
+    QVERIFY(picture.tagPlace().isEmpty());
 
     picture.setFaded(true);
     QVERIFY(picture.isFaded());
     QCOMPARE(picture.accessibleName(), QStringLiteral("Wimpelkette, 30 Wimpel, letzte Kette"));
-    const QImage image = drawn(picture);
+    QCOMPARE(picture.chainName(), QStringLiteral("Wimpelkette, 30 Wimpel"));
+    const QImage image = shown(picture);
     const QRectF &second = picture.layout().pennants[1];
     const QColor faded = image.pixelColor(fillPoint(second));
     const QColor tint = kindTint(2).value();
     QVERIFY2(faded != tint && faded.lightness() > tint.lightness() + 40, qPrintable(faded.name()));
-    // The caption stands in the middle, in the window's text colour.
-    const QRect middle(picture.width() / 2 - 30, picture.height() / 2 - 6, 60, 12);
-    QVERIFY(darkPixels(image, middle) > 20);
+    // The tag stands right beside the end of the chain, in the window's text colour.
+    const QRectF tag = picture.tagPlace();
+    const QRectF &last = picture.layout().pennants.last();
+    QVERIFY2(tag.left() > last.right() && tag.left() < last.right() + 10, qPrintable(QString::number(tag.left())));
+    QVERIFY(tag.top() < last.center().y() && tag.bottom() > last.center().y());
+    QVERIFY(darkPixels(image, tag.toAlignedRect()) > 20);
+
+    // Files and pages get the chain itself: unfaded, without the tag.
+    const QImage kept = drawn(picture);
+    QCOMPARE(kept.pixelColor(fillPoint(second)), tint);
+    QCOMPARE(darkPixels(kept, tag.toAlignedRect()), 0);
 
     // A new chain is the answer again.
     picture.setChain(chainOf(3));
     QVERIFY(!picture.isFaded());
     picture.setChain({});
     QCOMPARE(picture.accessibleName(), QStringLiteral("Wimpelkette, leer"));
+}
+
+void ChainPictureTest::tagStandsBesideTheChain_data()
+{
+    QTest::addColumn<QSizeF>("area");
+    QTest::addColumn<QRectF>("tag");
+
+    // Two pennants of 40 x 48 in a row, a tag of 80 x 20.
+    QTest::newRow("right of the last pennant") << QSizeF(654, 300) << QRectF(92, 14, 80, 20);
+    QTest::newRow("no room on the right: under the last row") << QSizeF(100, 100) << QRectF(0, 54, 80, 20);
+    QTest::newRow("no room at all: at the right edge") << QSizeF(100, 60) << QRectF(20, 14, 80, 20);
+}
+
+void ChainPictureTest::tagStandsBesideTheChain()
+{
+    QFETCH(QSizeF, area);
+    QFETCH(QRectF, tag);
+    const QList<QRectF> pennants{QRectF(0, 0, 40, 48), QRectF(46, 0, 40, 48)};
+    QCOMPARE(tagBeside(pennants, QSizeF(80, 20), area), tag);
+    QVERIFY(tagBeside({}, QSizeF(80, 20), area).isEmpty());
 }
 
 void ChainPictureTest::marksTheCurrentPennant()
