@@ -31,6 +31,7 @@ struct LookAhead {
 
     // Whether the rest can still be completed: nothing left, or every position covered.
     bool passes() const { return remaining <= 0 ? remaining == 0 : covered >= remaining; }
+    bool operator==(const LookAhead &) const = default;
 };
 
 struct TErgebnis {
