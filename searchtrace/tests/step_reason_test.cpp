@@ -28,7 +28,8 @@ TEST_P(StepReasons, TellTheStepWithItsNumbers)
 {
     const ReasonCase &reason = GetParam();
     SearchTrace trace(makeStock(reason.counts, static_cast<std::int32_t>(reason.counts.size())));
-    trace.countPlain({});
+    if (reason.search == SearchKind::Plain)
+        trace.countPlain({});
     TraceCursor cursor(trace, reason.search);
     const TraceState *state = cursor.at(reason.step);
     ASSERT_NE(state, nullptr);
