@@ -4,6 +4,7 @@
 
 #include "arrangement/table.h"
 #include "searchtrace/checkpoint_store.h"
+#include "searchtrace/comparison.h"
 #include "searchtrace/run_control.h"
 #include "searchtrace/search_walker.h"
 
@@ -15,32 +16,6 @@
 #include <vector>
 
 namespace wimpel {
-
-// A kind that the look-ahead refused, and the plain search's subtree that the cut saves:
-// the plain call for the next position with that kind placed, all of it dead ends.
-struct CutSubtree {
-    std::int64_t prunedStep = 0;
-    std::int32_t depth = 0;
-    std::int32_t kind = 0;
-    std::int64_t plainCalls = 0; // the subtree's calls counted
-    bool counted = false;        // all of them
-    // The plain search's step that places the kind; the subtree's steps follow it. Known once
-    // every cut before it is counted.
-    std::optional<std::int64_t> plainStep;
-};
-
-struct Comparison {
-    RunResult result; // of the plain calls: the pruned ones and the cuts' subtrees
-    std::int64_t prunedCalls = 0;
-    std::vector<CutSubtree> cuts;
-    std::vector<std::int64_t> plainCallsPerDepth; // indexed by depth, up to the deepest call
-    // Once every subtree is counted: the pruned calls and the subtrees' calls together, which
-    // are the plain search's calls, and its steps.
-    std::optional<std::int64_t> plainCalls;
-    std::optional<std::int64_t> plainSteps;
-    // savedBefore[i]: the plain calls that the first i cuts save, while all of them are counted.
-    std::vector<std::int64_t> savedBefore;
-};
 
 // One stock, copied at construction; nothing else reads or writes it. Counting runs in one
 // thread at a time, which may be a worker while other threads read through their own

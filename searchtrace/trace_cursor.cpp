@@ -32,26 +32,30 @@ const TraceState &TraceCursor::shown()
     return shown_;
 }
 
-std::optional<std::int64_t> TraceCursor::next(std::int64_t n, StepKind kind)
+std::optional<std::int64_t> TraceCursor::next(std::int64_t n, std::initializer_list<StepKind> kinds)
 {
-    if (kind == StepKind::Cut && kind_ == SearchKind::Plain)
+    unsigned wanted = 0;
+    for (const StepKind kind : kinds)
+        wanted |= 1u << static_cast<unsigned>(kind);
+    if (kind_ == SearchKind::Plain)
+        wanted &= ~(1u << static_cast<unsigned>(StepKind::Cut));
+    if (wanted == 0)
         return std::nullopt;
-    const std::optional<std::int64_t> total = trace_.stepCount(kind_);
-    // The last step of a search that finds a chain, without walking there.
-    if (kind == StepKind::Complete && total && kind_ == SearchKind::Plain) {
-        if (trace_.chainFound() && *total - 1 > n && *total <= trace_.stepsCounted(kind_))
+    // The last step of a plain search that finds a chain, without walking half a billion steps.
+    if (wanted == 1u << static_cast<unsigned>(StepKind::Complete) && kind_ == SearchKind::Plain) {
+        const std::optional<std::int64_t> total = trace_.stepCount(kind_);
+        if (trace_.chainFound() && total && *total - 1 > n && *total <= trace_.stepsCounted(kind_))
             return *total - 1;
         return std::nullopt;
     }
     if (at(std::max<std::int64_t>(n, -1) + 1) == nullptr)
         return std::nullopt;
     const std::int64_t counted = trace_.stepsCounted(kind_);
-    while (walker_.state().step.kind != kind) {
+    while ((wanted & 1u << static_cast<unsigned>(walker_.state().step.kind)) == 0) {
         if (walker_.stepsDone() >= counted || !walker_.advance())
             return std::nullopt;
     }
-    shown();
-    return walker_.state().step.number;
+    return shown().step.number;
 }
 
 } // namespace wimpel

@@ -5,6 +5,7 @@
 #include "searchtrace/search_trace.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace wimpel {
@@ -18,8 +19,10 @@ public:
     // cursor's next call. The step after the last one asked for costs one step of the search;
     // any other costs at most the checkpoints' spacing.
     const TraceState *at(std::int64_t n);
-    // The first step after n of the given kind, among the steps counted.
-    std::optional<std::int64_t> next(std::int64_t n, StepKind kind);
+    // The first step after n of one of the given kinds, among the steps counted; the next
+    // take-back is the next Return or DeadEnd. Moves the cursor there.
+    std::optional<std::int64_t> next(std::int64_t n, std::initializer_list<StepKind> kinds);
+    std::optional<std::int64_t> next(std::int64_t n, StepKind kind) { return next(n, {kind}); }
 
 private:
     const TraceState &shown();

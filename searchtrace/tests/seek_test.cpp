@@ -90,6 +90,10 @@ TEST(TraceSeek, NextFindsTheFirstStepOfAKindAfterTheOneGiven)
     for (std::int64_t n = 0; n < *firstDeadEnd; ++n)
         EXPECT_NE(plain.at(n)->step.kind, StepKind::DeadEnd);
     EXPECT_EQ(plain.at(*firstDeadEnd)->step.kind, StepKind::DeadEnd);
+    const std::optional<std::int64_t> takeBack = plain.next(*firstDeadEnd, {StepKind::Return, StepKind::DeadEnd});
+    ASSERT_TRUE(takeBack);
+    EXPECT_EQ(plain.at(*takeBack)->step.kind, StepKind::Return);
+    EXPECT_EQ(*takeBack, *firstDeadEnd + 1) << "the call that found the dead end returns next";
     EXPECT_EQ(plain.next(-1, StepKind::Complete), plainLast);
     EXPECT_EQ(plain.next(plainLast, StepKind::Complete), std::nullopt);
     EXPECT_EQ(plain.next(-1, StepKind::Cut), std::nullopt);
