@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace wimpel {
 
 StepKeys::StepKeys(QWidget *window) : QObject(window), window(window)
@@ -24,7 +26,13 @@ QAction *StepKeys::add(const QString &text, Qt::Key key)
     action->setShortcuts({QKeySequence(key), QKeySequence(Qt::CTRL | key)});
     action->setShortcutContext(Qt::WindowShortcut);
     window->addAction(action);
+    keys.append({key, action});
     return action;
+}
+
+void StepKeys::keepCtrlKeysFrom(QWidget *field)
+{
+    field->installEventFilter(this);
 }
 
 bool widgetUsesKey(const QWidget *focus, int key)
@@ -45,6 +53,22 @@ bool widgetUsesKey(const QWidget *focus, int key)
 
 bool StepKeys::eventFilter(QObject *watched, QEvent *event)
 {
+    // The field would take the key for itself: the press triggers the action here, and the
+    // shortcut request is claimed so that the action does not run twice.
+    const bool request = event->type() == QEvent::ShortcutOverride;
+    if (watched != window && (request || event->type() == QEvent::KeyPress)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto found = std::find_if(keys.begin(), keys.end(), [key](const std::pair<int, QAction *> &entry) {
+            return entry.first == key->key();
+        });
+        if (key->modifiers() == Qt::ControlModifier && found != keys.end()) {
+            if (request)
+                event->accept();
+            else
+                found->second->trigger();
+            return true;
+        }
+    }
     if (watched == window && event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::NoModifier && widgetUsesKey(window->focusWidget(), key->key())) {

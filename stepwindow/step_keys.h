@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
+
 #include <QObject>
+#include <utility>
 
 class QAction;
 class QWidget;
@@ -19,12 +22,16 @@ public:
 
     // An action of the window on key and on Ctrl+key.
     QAction *add(const QString &text, Qt::Key key);
+    // A text field that takes Ctrl with the moving keys itself: there the Ctrl variants still
+    // reach the actions.
+    void keepCtrlKeysFrom(QWidget *field);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *window;
+    QList<std::pair<int, QAction *>> keys;
 };
 
 // Whether the widget handles the plain key itself: text fields all keys, the slider and lists

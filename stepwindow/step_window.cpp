@@ -129,6 +129,7 @@ void StepWindow::buildControls()
             showStock(stocks[row - 1].stock);
     });
     stockLabel = new QLabel;
+    stockLabel->setObjectName(QStringLiteral("stockLabel"));
     stockLabel->setAccessibleName(QStringLiteral("Bestand"));
     stockRow->addWidget(examplesLabel);
     stockRow->addWidget(examples);
@@ -137,6 +138,7 @@ void StepWindow::buildControls()
     progress->setRange(0, 0);
     progress->setAccessibleName(QStringLiteral("Zählen der einfachen Suche"));
     progressText = new QLabel;
+    progressText->setObjectName(QStringLiteral("progressText"));
     cancelButton =
         addButton(stockRow, QStringLiteral("Abbrec&hen"), QStringLiteral("Hält das Zählen der einfachen Suche an"));
     stockRow->insertWidget(stockRow->count() - 1, progress);
@@ -146,10 +148,13 @@ void StepWindow::buildControls()
 
     auto *middle = new QHBoxLayout;
     panes = {new SearchPane(QStringLiteral("Einfache Suche")), new SearchPane(QStringLiteral("Mit Vorausschau"))};
+    panes[0]->setObjectName(QStringLiteral("plainPane"));
+    panes[1]->setObjectName(QStringLiteral("prunedPane"));
     middle->addWidget(panes[0], 3);
     middle->addWidget(panes[1], 3);
     auto *treeColumn = new QVBoxLayout;
     tree = new CutTree;
+    tree->setObjectName(QStringLiteral("cutTree"));
     auto *treeScroll = new QScrollArea;
     treeScroll->setWidget(tree);
     treeScroll->setWidgetResizable(true);
@@ -180,6 +185,7 @@ void StepWindow::buildControls()
     layout->addLayout(driveRow);
 
     code = new QListWidget;
+    code->setObjectName(QStringLiteral("code"));
     code->addItems(pseudocodeLines());
     code->setAccessibleName(QStringLiteral("Code der Suche"));
     code->setMaximumHeight(code->sizeHintForRow(0) * 8 + 6);
@@ -187,6 +193,7 @@ void StepWindow::buildControls()
     connect(showCode, &QCheckBox::toggled, code, &QWidget::setVisible);
     layout->addWidget(code);
     why = new QLabel;
+    why->setObjectName(QStringLiteral("why"));
     why->setWordWrap(true);
     why->setAccessibleName(QStringLiteral("Warum"));
     layout->addWidget(why);
@@ -233,6 +240,7 @@ void StepWindow::buildControls()
     connect(speed, &QSpinBox::valueChanged, this, [this] { setPlaying(playButton->isChecked()); });
     connect(fullSpeed, &QCheckBox::toggled, this, [this] { setPlaying(playButton->isChecked()); });
     slider = new QSlider(Qt::Horizontal);
+    slider->setObjectName(QStringLiteral("slider"));
     slider->setAccessibleName(QStringLiteral("Schritt"));
     slider->setToolTip(QStringLiteral("Alle gezählten Schritte; Pfeiltasten, Pos1 und Ende bewegen hier den Regler, "
                                       "Strg+Pfeil, Strg+Pos1 und Strg+Ende die Suche"));
@@ -247,6 +255,7 @@ void StepWindow::buildControls()
     });
     auto *fieldLabel = new QLabel(QStringLiteral("Schritt&nummer:"));
     stepField = new QLineEdit;
+    stepField->setObjectName(QStringLiteral("stepField"));
     stepField->setAccessibleName(QStringLiteral("Schrittnummer"));
     stepField->setToolTip(QStringLiteral("Springt mit der Eingabetaste zu diesem Schritt"));
     stepField->setMaximumWidth(120);
@@ -277,6 +286,7 @@ void StepWindow::buildControls()
     auto *questionRow = new QHBoxLayout(questionBox);
     questionRow->setContentsMargins(0, 0, 0, 0);
     questionText = new QLabel;
+    questionText->setObjectName(QStringLiteral("question"));
     questionText->setAccessibleName(QStringLiteral("Frage"));
     questionRow->addWidget(questionText);
     for (int kind = 1; kind <= KindCount; ++kind) {
@@ -297,9 +307,11 @@ void StepWindow::buildControls()
     questionRow->addWidget(noAnswer);
     predictRow->addWidget(questionBox);
     answerText = new QLabel;
+    answerText->setObjectName(QStringLiteral("answer"));
     answerText->setWordWrap(true);
     answerText->setAccessibleName(QStringLiteral("Antwort"));
     tally = new QLabel;
+    tally->setObjectName(QStringLiteral("tally"));
     tally->setAccessibleName(QStringLiteral("Richtig vorhergesagt"));
     predictRow->addWidget(answerText, 1);
     predictRow->addWidget(tally);
@@ -309,6 +321,7 @@ void StepWindow::buildControls()
     showLog = new QCheckBox(QStringLiteral("&Protokoll"));
     showLog->setToolTip(QStringLiteral("Die Schritte um den jetzigen herum als Text"));
     log = new QListWidget;
+    log->setObjectName(QStringLiteral("log"));
     log->setAccessibleName(QStringLiteral("Protokoll"));
     log->setVisible(false);
     log->setMaximumHeight(120);
@@ -355,6 +368,8 @@ void StepWindow::buildKeys()
             &StepWindow::toNextReturn);
     connect(keys->add(QStringLiteral("Über den Teilbaum"), Qt::Key_T), &QAction::triggered, this,
             &StepWindow::finishCall);
+    keys->keepCtrlKeysFrom(stepField);
+    keys->keepCtrlKeysFrom(speed);
 }
 
 void StepWindow::takeStock()
@@ -478,6 +493,8 @@ void StepWindow::goTo(std::int64_t step)
 
 void StepWindow::stepForward()
 {
+    if (!replay)
+        return;
     if (predict->isChecked() && !pending) {
         askOrStep();
         return;
@@ -509,6 +526,8 @@ void StepWindow::toEnd()
 
 void StepWindow::toNextCut()
 {
+    if (!replay)
+        return;
     const SearchKind kind = drivenSearch();
     const std::int64_t now = stepOf(kind);
     if (kind == SearchKind::Pruned) {
@@ -527,12 +546,16 @@ void StepWindow::toNextCut()
 
 void StepWindow::toNextReturn()
 {
+    if (!replay)
+        return;
     const SearchKind kind = drivenSearch();
     goTo(cursor(kind).next(stepOf(kind), {StepKind::Return, StepKind::DeadEnd}).value_or(lastStep(kind)));
 }
 
 void StepWindow::finishCall()
 {
+    if (!replay)
+        return;
     const SearchKind kind = drivenSearch();
     TraceCursor &walk = cursor(kind);
     std::int64_t step = stepOf(kind);
@@ -556,6 +579,8 @@ void StepWindow::finishCall()
 
 void StepWindow::jumpToCut(int cut)
 {
+    if (!replay)
+        return;
     const std::vector<CutSubtree> cuts = replay->comparison().cuts;
     if (cut < 0 || static_cast<std::size_t>(cut) >= cuts.size() || !cuts[static_cast<std::size_t>(cut)].plainStep)
         return;
@@ -565,6 +590,8 @@ void StepWindow::jumpToCut(int cut)
 
 void StepWindow::askOrStep()
 {
+    if (!replay)
+        return;
     const SearchKind kind = drivenSearch();
     lookingAhead = std::make_unique<TraceCursor>(*replay, kind);
     pending = questionAfter(*lookingAhead, kind, stepOf(kind));
@@ -629,6 +656,10 @@ void StepWindow::setPlaying(bool playing)
 
 void StepWindow::playTick()
 {
+    if (!replay) {
+        setPlaying(false);
+        return;
+    }
     const SearchKind kind = drivenSearch();
     if (predict->isChecked()) {
         stepForward();
@@ -761,6 +792,8 @@ void StepWindow::refreshLog()
 
 bool StepWindow::writeLog(const QString &path)
 {
+    if (!replay)
+        return false;
     const SearchKind kind = drivenSearch();
     TraceCursor reader(*replay, kind);
     QByteArray text;
@@ -775,6 +808,8 @@ bool StepWindow::writeLog(const QString &path)
 
 bool StepWindow::writeTree(const QString &path)
 {
+    if (!replay)
+        return false;
     return saveBytes(this, path, tree->svg().toUtf8());
 }
 
@@ -796,6 +831,8 @@ void StepWindow::saveTreeAs()
 
 void StepWindow::copyChain()
 {
+    if (!replay)
+        return;
     const TraceState *state = cursor(drivenSearch()).at(stepOf(drivenSearch()));
     if (!state)
         return;
