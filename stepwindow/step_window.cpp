@@ -49,6 +49,7 @@ constexpr int framesPerSecond = 30;
 constexpr int logAround = 20;                  // the log shows this many steps before and after the current one
 constexpr std::int64_t savedLogSteps = 10'000; // "Protokoll speichern" writes at most these steps
 constexpr int noticeGapMs = 500;               // at most two notices a second
+constexpr int finishCallMs = 1000;             // "Über den Teilbaum" walks at most this long per press
 
 QString stepLine(const Step &step)
 {
@@ -563,18 +564,30 @@ void StepWindow::finishCall()
     if (!state)
         return;
     const std::int32_t depth = state->depth;
-    for (;;) {
-        state = walk.at(++step);
-        if (!state) {
-            --step;
-            break;
+    // A call near the root of the plain search can run for half a billion steps: the window
+    // stays responsive by going as far as a second takes, and the next press goes on.
+    QElapsedTimer spent;
+    spent.start();
+    bool finished = false;
+    while (!finished && spent.elapsed() < finishCallMs) {
+        for (int batch = 0; batch < 4096; ++batch) {
+            state = walk.at(++step);
+            if (!state) {
+                --step;
+                finished = true;
+                break;
+            }
+            const Step &done = state->step;
+            finished = done.kind == StepKind::Complete
+                || (done.depth <= depth && (done.kind == StepKind::Return || done.kind == StepKind::DeadEnd));
+            if (finished)
+                break;
         }
-        const Step &done = state->step;
-        if (done.kind == StepKind::Complete
-            || (done.depth <= depth && (done.kind == StepKind::Return || done.kind == StepKind::DeadEnd)))
-            break;
     }
     goTo(step);
+    if (!finished)
+        statusLine->say(
+            QStringLiteral("Der Aufruf für Platz %1 läuft noch: „Über den Teilbaum“ geht weiter.").arg(depth));
 }
 
 void StepWindow::jumpToCut(int cut)

@@ -17,10 +17,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -102,6 +104,7 @@ private slots:
     void budgetSaysMoreThanAndStaysUsable();
     void refusedStocksAreReportedAsLoesungReportsThem();
     void examplesOfferTheSmallStocks();
+    void savesLogAndTreeOrSaysWhyNot();
 
 private:
     // A shown window on 2 1 3 (three kinds), counted to the end.
@@ -201,6 +204,8 @@ void StepWindowTest::controlsOnTwoOneThree()
     QCOMPARE(window->findChild<QLineEdit *>("stepField")->text(), QString::number(step));
     QCOMPARE(window->stepOf(other), 0);
     expectShownAsTraced(*window, kind);
+    // Screen readers hear the sentence through the status line, at most two a second.
+    QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel *>("statusLine")->text(), why, 5000);
 }
 
 void StepWindowTest::totalsInWords()
@@ -433,6 +438,35 @@ void StepWindowTest::examplesOfferTheSmallStocks()
     emit examples->activated(4);
     QCOMPARE(labelText(*window, "stockLabel"), QString("Bestand: 1 2 44 11 14 34 16 9 19 22"));
     QCOMPARE(twoOneThree.table.cell(2, 1), std::string("3")); // the main window's stock stays
+}
+
+void StepWindowTest::savesLogAndTreeOrSaysWhyNot()
+{
+    auto window = countedTwoOneThree();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    window->goTo(44);
+    QVERIFY(window->writeLog(folder.filePath("log.txt")));
+    QFile log(folder.filePath("log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(log.readAll()),
+             QString("Schritt 44: Sorte 3 kommt auf Platz 6.\nSchritt 45: Die Kette ist fertig: 6 Wimpel.\n"));
+
+    QVERIFY(window->writeTree(folder.filePath("tree.svg")));
+    QFile tree(folder.filePath("tree.svg"));
+    QVERIFY(tree.open(QIODevice::ReadOnly));
+    const QByteArray svg = tree.readAll();
+    QVERIFY(svg.startsWith("<?xml"));
+    QVERIFY(svg.contains("Platz 2, Sorte 2: 6 Aufrufe gespart"));
+    QVERIFY(svg.contains("Platz 4, Sorte 2: 2 Aufrufe gespart"));
+
+    const QString missing = folder.filePath("missing/tree.svg");
+    const QList<SeenBox> boxes = answerBoxes([&] { QVERIFY(!window->writeTree(missing)); });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(missing + " konnte nicht gespeichert werden: ")
+                 && boxes[0].text.size() > missing.size() + 36,
+             qPrintable(boxes[0].text));
 }
 
 QTEST_MAIN(StepWindowTest)
