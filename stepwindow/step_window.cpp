@@ -65,6 +65,37 @@ QPushButton *addButton(QLayout *layout, const QString &text, const QString &tip)
     return button;
 }
 
+// The controls that move the driven search, each a button and a key of the window.
+struct StepControl {
+    QString text;
+    QString tip;
+    QString keyName;
+    Qt::Key key;
+    void (StepWindow::*command)();
+};
+
+const QList<StepControl> &stepControls()
+{
+    static const QList<StepControl> controls{
+        {QStringLiteral("Schritt &zurück"), QStringLiteral("Einen Schritt zurück"), QStringLiteral("Pfeil links"),
+         Qt::Key_Left, &StepWindow::stepBack},
+        {QStringLiteral("Schritt &vor"), QStringLiteral("Einen Schritt weiter"), QStringLiteral("Pfeil rechts"),
+         Qt::Key_Right, &StepWindow::stepForward},
+        {QStringLiteral("Über den &Teilbaum"), QStringLiteral("Bis der laufende Aufruf zurückkehrt"),
+         QStringLiteral("T"), Qt::Key_T, &StepWindow::finishCall},
+        {QStringLiteral("Bis zum nächsten &Schnitt"),
+         QStringLiteral("Bis die Vorausschau das nächste Mal eine Sorte verbietet"), QStringLiteral("N"), Qt::Key_N,
+         &StepWindow::toNextCut},
+        {QStringLiteral("Bis zum nächsten &Rücksprung"), QStringLiteral("Bis ein Aufruf ohne Kette zurückkehrt"),
+         QStringLiteral("R"), Qt::Key_R, &StepWindow::toNextReturn},
+        {QStringLiteral("Zum &Anfang"), QStringLiteral("Zu Schritt 0"), QStringLiteral("Pos1"), Qt::Key_Home,
+         &StepWindow::toBeginning},
+        {QStringLiteral("Zum &Ende"), QStringLiteral("Zum letzten gezählten Schritt"), QStringLiteral("Ende"),
+         Qt::Key_End, &StepWindow::toEnd},
+    };
+    return controls;
+}
+
 bool saveBytes(QWidget *parent, const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
@@ -201,28 +232,10 @@ void StepWindow::buildControls()
 
     auto *controls = new QHBoxLayout;
     const QString keysTip = QStringLiteral(" (Taste %1; Strg+%1, wo ein Feld die Taste selbst braucht)");
-    auto *back = addButton(controls, QStringLiteral("Schritt &zurück"),
-                           QStringLiteral("Einen Schritt zurück") + keysTip.arg(QStringLiteral("Pfeil links")));
-    auto *forward = addButton(controls, QStringLiteral("Schritt &vor"),
-                              QStringLiteral("Einen Schritt weiter") + keysTip.arg(QStringLiteral("Pfeil rechts")));
-    auto *over = addButton(controls, QStringLiteral("Über den &Teilbaum"),
-                           QStringLiteral("Bis der laufende Aufruf zurückkehrt") + keysTip.arg(QStringLiteral("T")));
-    auto *cut = addButton(controls, QStringLiteral("Bis zum nächsten &Schnitt"),
-                          QStringLiteral("Bis die Vorausschau das nächste Mal eine Sorte verbietet")
-                              + keysTip.arg(QStringLiteral("N")));
-    auto *ret = addButton(controls, QStringLiteral("Bis zum nächsten &Rücksprung"),
-                          QStringLiteral("Bis ein Aufruf ohne Kette zurückkehrt") + keysTip.arg(QStringLiteral("R")));
-    auto *begin = addButton(controls, QStringLiteral("Zum &Anfang"),
-                            QStringLiteral("Zu Schritt 0") + keysTip.arg(QStringLiteral("Pos1")));
-    auto *end = addButton(controls, QStringLiteral("Zum &Ende"),
-                          QStringLiteral("Zum letzten gezählten Schritt") + keysTip.arg(QStringLiteral("Ende")));
-    connect(back, &QPushButton::clicked, this, &StepWindow::stepBack);
-    connect(forward, &QPushButton::clicked, this, &StepWindow::stepForward);
-    connect(over, &QPushButton::clicked, this, &StepWindow::finishCall);
-    connect(cut, &QPushButton::clicked, this, &StepWindow::toNextCut);
-    connect(ret, &QPushButton::clicked, this, &StepWindow::toNextReturn);
-    connect(begin, &QPushButton::clicked, this, &StepWindow::toBeginning);
-    connect(end, &QPushButton::clicked, this, &StepWindow::toEnd);
+    for (const StepControl &control : stepControls()) {
+        auto *button = addButton(controls, control.text, control.tip + keysTip.arg(control.keyName));
+        connect(button, &QPushButton::clicked, this, control.command);
+    }
     layout->addLayout(controls);
 
     auto *playRow = new QHBoxLayout;
@@ -355,20 +368,11 @@ void StepWindow::buildControls()
 void StepWindow::buildKeys()
 {
     auto *keys = new StepKeys(this);
-    connect(keys->add(QStringLiteral("Schritt vor"), Qt::Key_Right), &QAction::triggered, this,
-            &StepWindow::stepForward);
-    connect(keys->add(QStringLiteral("Schritt zurück"), Qt::Key_Left), &QAction::triggered, this,
-            &StepWindow::stepBack);
+    for (const StepControl &control : stepControls())
+        connect(keys->add(QString(control.text).remove(QLatin1Char('&')), control.key), &QAction::triggered, this,
+                control.command);
     connect(keys->add(QStringLiteral("Abspielen/Pause"), Qt::Key_Space), &QAction::triggered, playButton,
             &QPushButton::toggle);
-    connect(keys->add(QStringLiteral("Zum Anfang"), Qt::Key_Home), &QAction::triggered, this, &StepWindow::toBeginning);
-    connect(keys->add(QStringLiteral("Zum Ende"), Qt::Key_End), &QAction::triggered, this, &StepWindow::toEnd);
-    connect(keys->add(QStringLiteral("Bis zum nächsten Schnitt"), Qt::Key_N), &QAction::triggered, this,
-            &StepWindow::toNextCut);
-    connect(keys->add(QStringLiteral("Bis zum nächsten Rücksprung"), Qt::Key_R), &QAction::triggered, this,
-            &StepWindow::toNextReturn);
-    connect(keys->add(QStringLiteral("Über den Teilbaum"), Qt::Key_T), &QAction::triggered, this,
-            &StepWindow::finishCall);
     keys->keepCtrlKeysFrom(stepField);
     keys->keepCtrlKeysFrom(speed);
 }
