@@ -7,6 +7,7 @@
 #include "stepwindow/cut_tree.h"
 #include "stepwindow/depth_strip.h"
 #include "stepwindow/example_stocks.h"
+#include "stepwindow/mark_slider.h"
 #include "stepwindow/search_pane.h"
 #include "stepwindow/step_keys.h"
 #include "stepwindow/step_texts.h"
@@ -253,7 +254,7 @@ void StepWindow::buildControls()
     fullSpeed = new QCheckBox(QStringLiteral("so schnell &wie möglich"));
     connect(speed, &QSpinBox::valueChanged, this, [this] { setPlaying(playButton->isChecked()); });
     connect(fullSpeed, &QCheckBox::toggled, this, [this] { setPlaying(playButton->isChecked()); });
-    slider = new QSlider(Qt::Horizontal);
+    slider = new MarkSlider;
     slider->setObjectName(QStringLiteral("slider"));
     slider->setAccessibleName(QStringLiteral("Schritt"));
     slider->setToolTip(QStringLiteral("Alle gezählten Schritte; Pfeiltasten, Pos1 und Ende bewegen hier den Regler, "
@@ -727,6 +728,17 @@ void StepWindow::refreshSlider()
     if (last > 0)
         slider->setValue(static_cast<int>(static_cast<long double>(stepOf(drivenSearch())) * range / last));
     sliderMoving = false;
+    // The cuts' steps: where the pruned search cuts, or where the plain one enters a cut's subtree.
+    QList<double> marks;
+    if (last > 0) {
+        for (const CutSubtree &cut : replay->comparison().cuts) {
+            const std::optional<std::int64_t> at =
+                drivenSearch() == SearchKind::Pruned ? cut.prunedStep : cut.plainStep;
+            if (at && *at <= last)
+                marks << static_cast<double>(*at) / static_cast<double>(last);
+        }
+    }
+    slider->setMarks(marks);
 }
 
 void StepWindow::refresh()

@@ -24,7 +24,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QSpinBox;
 
 namespace wimpel {
@@ -32,6 +31,7 @@ namespace wimpel {
 class CountField;
 class CutTree;
 class DepthStrip;
+class MarkSlider;
 class SearchPane;
 class StatusLine;
 class StringGrid;
@@ -139,7 +139,7 @@ private:
     QPushButton *playButton;
     QSpinBox *speed;
     QCheckBox *fullSpeed;
-    QSlider *slider;
+    MarkSlider *slider;
     QLineEdit *stepField;
     QCheckBox *predict;
     QWidget *questionBox;

@@ -6,6 +6,7 @@
 #include "errorreport/error_report.h"
 #include "searchtrace/trace_cursor.h"
 #include "stepwindow/cut_tree.h"
+#include "stepwindow/mark_slider.h"
 #include "stepwindow/search_pane.h"
 #include "stepwindow/step_texts.h"
 #include "stepwindow/step_window.h"
@@ -96,7 +97,7 @@ class StepWindowTest : public QObject {
 private slots:
     void controlsOnTwoOneThree_data();
     void controlsOnTwoOneThree();
-    void totalsInWords();
+    void totalsTreeAndSliderMarks();
     void sliderAndTreeSeekAsTheTrace();
     void predictionsAndTally();
     void keysReachUnlessTheFocusUsesThem();
@@ -208,7 +209,7 @@ void StepWindowTest::controlsOnTwoOneThree()
     QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel *>("statusLine")->text(), why, 5000);
 }
 
-void StepWindowTest::totalsInWords()
+void StepWindowTest::totalsTreeAndSliderMarks()
 {
     auto window = countedTwoOneThree();
     QVERIFY(window);
@@ -218,6 +219,11 @@ void StepWindowTest::totalsInWords()
     QCOMPARE(tree->cutCount(), 2);
     QCOMPARE(tree->cutLabel(0), QString("Platz 2, Sorte 2: 6 Aufrufe gespart"));
     QCOMPARE(tree->cutLabel(1), QString("Platz 4, Sorte 2: 2 Aufrufe gespart"));
+    // The slider marks where the cuts lie: in the plain search their subtrees' first steps.
+    auto *slider = window->findChild<MarkSlider *>("slider");
+    QCOMPARE(slider->marks(), (QList<double>{2.0 / 45, 30.0 / 45}));
+    window->setDrivenSearch(SearchKind::Pruned);
+    QCOMPARE(slider->marks(), (QList<double>{2.0 / 13, 6.0 / 13}));
 }
 
 // The start stock's half a billion steps: the slider's value and a click on a triangle each
