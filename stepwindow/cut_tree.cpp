@@ -69,6 +69,14 @@ QSize CutTree::sizeHint() const
     return {360, static_cast<int>(rows.size()) * rowHeight + 4};
 }
 
+QRect CutTree::prunedRect() const
+{
+    for (int index = 0; index < rows.size(); ++index)
+        if (rows[index].cut < 0 && rows[index].depth == prunedDepth)
+            return {0, index * rowHeight, width(), rowHeight};
+    return {};
+}
+
 int CutTree::triangleWidth(int cut) const
 {
     const double calls = static_cast<double>(cuts[static_cast<std::size_t>(cut)].plainCalls);

@@ -25,6 +25,8 @@ public:
     // The row's top edge of a cut, for clicks and tests.
     QRect cutRect(int cut) const;
     QString cutLabel(int cut) const;
+    // The row of the pruned search's running call, or of the cut it just made, to keep in view.
+    QRect prunedRect() const;
     QSize sizeHint() const override;
 
     // The tree as an SVG document, the rows as the widget draws them.

@@ -188,7 +188,7 @@ void StepWindow::buildControls()
     auto *treeColumn = new QVBoxLayout;
     tree = new CutTree;
     tree->setObjectName(QStringLiteral("cutTree"));
-    auto *treeScroll = new QScrollArea;
+    treeScroll = new QScrollArea;
     treeScroll->setWidget(tree);
     treeScroll->setWidgetResizable(true);
     strip = new DepthStrip;
@@ -781,6 +781,11 @@ void StepWindow::refresh()
         }
     }
     tree->setMarks(states[1] ? states[1]->depth : 0, plainCut, plain ? plain->depth : 0);
+    if (drivenSearch() == SearchKind::Pruned) {
+        const QRect row = tree->prunedRect();
+        if (!row.isNull())
+            treeScroll->ensureVisible(0, row.center().y(), 0, row.height() * 3);
+    }
     refreshLog();
 }
 

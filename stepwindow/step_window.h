@@ -24,6 +24,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 
 namespace wimpel {
@@ -135,6 +136,7 @@ private:
     QCheckBox *showCode;
     QLabel *why;
     CutTree *tree;
+    QScrollArea *treeScroll;
     DepthStrip *strip;
     QPushButton *playButton;
     QSpinBox *speed;
