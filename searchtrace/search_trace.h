@@ -17,9 +17,9 @@
 
 namespace wimpel {
 
-// One stock, copied at construction; nothing else reads or writes it. Counting runs in one
-// thread at a time, which may be a worker while other threads read through their own
-// TraceCursor the steps already counted.
+// One stock, copied at construction; nothing else reads or writes it. The counts may run in
+// worker threads (one plain count at a time) while other threads read the steps already
+// counted, each through a TraceCursor of its own.
 class SearchTrace {
 public:
     // Raises ETooManyPennants, with the solve command's message, when the positive counts of

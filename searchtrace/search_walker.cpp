@@ -167,7 +167,7 @@ void SearchWalker::restore(const Checkpoint &saved)
     ended_ = false;
 }
 
-bool SearchWalker::fastForward(std::int64_t stepLimit, std::int64_t callLimit, std::int64_t *callsPerDepth)
+bool SearchWalker::fastForward(std::int64_t stepLimit, std::int64_t callLimit)
 {
     if (ended_)
         return true;
@@ -189,8 +189,6 @@ bool SearchWalker::fastForward(std::int64_t stepLimit, std::int64_t callLimit, s
             if (steps >= stepLimit || counters.calls > callLimit)
                 break;
             entering = false;
-            if (callsPerDepth != nullptr)
-                ++callsPerDepth[depth];
             if (left == 0) {
                 ended_ = true;
                 state_.step = Step{steps++, StepKind::Complete, depth, 0, depth - 1, {}, {}};

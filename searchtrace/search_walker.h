@@ -35,9 +35,8 @@ public:
 
     // The plain search only, at a call's entry: runs whole calls without recording steps until
     // the search ends or the entry of a call when `stepsDone()` has reached `stepLimit` or the
-    // calls have passed `callLimit`. Adds each call entered to `callsPerDepth` (indexed by
-    // depth) unless it is null. Returns whether the search has ended.
-    bool fastForward(std::int64_t stepLimit, std::int64_t callLimit, std::int64_t *callsPerDepth = nullptr);
+    // calls have passed `callLimit`. Returns whether the search has ended.
+    bool fastForward(std::int64_t stepLimit, std::int64_t callLimit);
 
 private:
     void examine(int kind);

@@ -1,6 +1,8 @@
 // Seeking by a checkpoint and a short run, stepping by the walker itself.
 #include "searchtrace/trace_cursor.h"
 
+#include <algorithm>
+
 namespace wimpel {
 
 TraceCursor::TraceCursor(const SearchTrace &trace, SearchKind kind)
@@ -12,21 +14,43 @@ const TraceState *TraceCursor::at(std::int64_t n)
 {
     if (n < 0 || n >= trace_.stepsCounted(kind_))
         return nullptr;
+    if (n >= backFirst_ && n < backFirst_ + static_cast<std::int64_t>(back_.size()))
+        return &shown(back_[static_cast<std::size_t>(n - backFirst_)]);
+    moveTo(n);
+    return &shown(walker_.state());
+}
+
+void TraceCursor::moveTo(std::int64_t n)
+{
     const CheckpointStore &checkpoints = trace_.checkpoints(kind_);
     const std::int64_t current = walker_.stepsDone() - 1;
-    if (n < current || n - current > checkpoints.spacing()) {
+    if (n < current) {
+        runBackTo(n);
+    } else if (n - current > checkpoints.spacing()) {
         const std::optional<Checkpoint> nearest = checkpoints.nearest(n);
-        if (n < current || nearest->step > walker_.stepsDone())
+        if (nearest->step > walker_.stepsDone())
             walker_.restore(*nearest);
     }
     while (walker_.stepsDone() <= n)
         walker_.advance();
-    return &shown();
 }
 
-const TraceState &TraceCursor::shown()
+// Runs from the checkpoint before n to n and keeps the states of the last steps on the way.
+void TraceCursor::runBackTo(std::int64_t n)
 {
-    shown_ = walker_.state();
+    walker_.restore(*trace_.checkpoints(kind_).nearest(n));
+    backFirst_ = std::max(walker_.stepsDone(), n - BackSteps + 1);
+    back_.clear();
+    while (walker_.stepsDone() <= n) {
+        walker_.advance();
+        if (walker_.stepsDone() > backFirst_)
+            back_.push_back(walker_.state());
+    }
+}
+
+const TraceState &TraceCursor::shown(const TraceState &state)
+{
+    shown_ = state;
     if (kind_ == SearchKind::Pruned)
         shown_.counters.plainCallsSaved = trace_.plainCallsSaved(shown_.counters.cuts);
     return shown_;
@@ -48,14 +72,16 @@ std::optional<std::int64_t> TraceCursor::next(std::int64_t n, std::initializer_l
             return *total - 1;
         return std::nullopt;
     }
-    if (at(std::max<std::int64_t>(n, -1) + 1) == nullptr)
-        return std::nullopt;
+    const std::int64_t first = std::max<std::int64_t>(n, -1) + 1;
     const std::int64_t counted = trace_.stepsCounted(kind_);
+    if (first >= counted)
+        return std::nullopt;
+    moveTo(first);
     while ((wanted & 1u << static_cast<unsigned>(walker_.state().step.kind)) == 0) {
         if (walker_.stepsDone() >= counted || !walker_.advance())
             return std::nullopt;
     }
-    return shown().step.number;
+    return shown(walker_.state()).step.number;
 }
 
 } // namespace wimpel

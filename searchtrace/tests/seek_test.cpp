@@ -11,8 +11,11 @@
 namespace wimpel {
 namespace {
 
+// Steps back in a row: more than a cursor keeps for stepping back.
+constexpr std::int64_t BackRun = 600;
+
 // Steps one cursor from `from` to `to` and seeks another, in random order, to random steps in
-// between, each followed by a step back.
+// between, each followed by a step back, and last steps it back from `to` for a while.
 void expectSeeksMatchSteps(const SearchTrace &trace, SearchKind kind, std::int64_t from, std::int64_t to,
                            std::mt19937_64 &random)
 {
@@ -27,7 +30,7 @@ void expectSeeksMatchSteps(const SearchTrace &trace, SearchKind kind, std::int64
         const TraceState *state = stepping.at(n);
         ASSERT_NE(state, nullptr) << n;
         if (std::binary_search(targets.begin(), targets.end(), n)
-            || std::binary_search(targets.begin(), targets.end(), n + 1))
+            || std::binary_search(targets.begin(), targets.end(), n + 1) || n + BackRun >= to)
             stepped.emplace(n, *state);
     }
     std::shuffle(targets.begin(), targets.end(), random);
@@ -39,6 +42,8 @@ void expectSeeksMatchSteps(const SearchTrace &trace, SearchKind kind, std::int64
             ASSERT_EQ(*state, stepped.at(n)) << "step " << n;
         }
     }
+    for (std::int64_t n = to; n >= std::max(from, to - BackRun); --n)
+        ASSERT_EQ(*seeking.at(n), stepped.at(n)) << "step " << n << " stepping back";
 }
 
 class TraceSeek : public testing::TestWithParam<TraceStock> {};
