@@ -137,8 +137,19 @@ StepWindow::~StepWindow()
 void StepWindow::closeEvent(QCloseEvent *event)
 {
     setPlaying(false);
-    counting->cancel();
+    // A closed window counts nothing; shown again, it goes on where it stopped.
+    countAgainWhenShown = counting->isRunning();
+    counting->stop();
     QWidget::closeEvent(event);
+}
+
+void StepWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (countAgainWhenShown && replay) {
+        countAgainWhenShown = false;
+        startCounting();
+    }
 }
 
 void StepWindow::buildControls()
@@ -417,16 +428,22 @@ void StepWindow::load(std::unique_ptr<SearchTrace> trace)
     const TraceState *prunedEnd = cursor(SearchKind::Pruned).at(lastStep(SearchKind::Pruned));
     panes[1]->setTotal(totalText(QStringLiteral("Mit Vorausschau"),
                                  {RunStatus::Complete, prunedEnd ? prunedEnd->counters.calls : 0, 0}));
-    panes[0]->setTotal(QStringLiteral("Einfache Suche: wird gezählt …"));
     refreshTree();
+    startCounting();
+    showQuestion();
+    refresh();
+}
+
+// Counting goes on from where it stopped: the steps counted stay.
+void StepWindow::startCounting()
+{
     counting->start(*replay, callBudget);
+    panes[0]->setTotal(QStringLiteral("Einfache Suche: wird gezählt …"));
     progressText->setText(QStringLiteral("Zähle …"));
     progress->setVisible(true);
     progressText->setVisible(true);
     cancelButton->setEnabled(true);
     progressTimer.start();
-    showQuestion();
-    refresh();
 }
 
 void StepWindow::countingFinished()

@@ -81,11 +81,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
     void buildKeys();
     void load(std::unique_ptr<SearchTrace> trace);
+    void startCounting();
     void countingFinished();
     void showProgress();
     void refresh();
@@ -123,6 +125,7 @@ private:
     QElapsedTimer sinceNotice;
     QString pendingNotice;
     bool sliderMoving = false;
+    bool countAgainWhenShown = false;
 
     QLabel *stockLabel;
     QComboBox *examples;

@@ -21,6 +21,7 @@ void TraceCounting::stop()
         worker.request_stop();
         worker.join();
     }
+    ++generation; // what the stopped run posted is not its result
     running = false;
 }
 

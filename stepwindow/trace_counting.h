@@ -23,7 +23,7 @@ public:
     // Starts counting trace, which must outlive this object or the next start.
     void start(SearchTrace &trace, std::int64_t callBudget);
     void cancel();
-    // Stops the worker and waits for it.
+    // Stops the worker and waits for it; the stopped run reports nothing.
     void stop();
     bool isRunning() const { return running; }
     // The calls counted so far by the running phase.

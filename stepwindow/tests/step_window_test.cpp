@@ -377,6 +377,18 @@ void StepWindowTest::cancelStopsCountingAndClosingWhileCountingIsSafe()
         QCOMPARE(window.stepOf(SearchKind::Plain), 5);
         expectShownAsTraced(window, SearchKind::Plain);
     }
+    {
+        // Closed while counting, it counts on once shown again.
+        StepWindow window(start.table, start.field);
+        window.show();
+        QVERIFY(window.isCounting());
+        window.close();
+        QVERIFY(!window.isCounting());
+        window.show();
+        QVERIFY(window.isCounting());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isCounting(), 60000);
+        QCOMPARE(pane(window, SearchKind::Plain)->total->text(), QString("Einfache Suche: 41.531.757 Aufrufe"));
+    }
     for (int round = 0; round < 3; ++round) {
         auto window = std::make_unique<StepWindow>(start.table, start.field);
         window->show();
