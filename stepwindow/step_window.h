@@ -111,7 +111,7 @@ private:
     std::int64_t callBudget = 1'000'000'000;
     std::unique_ptr<SearchTrace> replay;
     std::array<std::unique_ptr<TraceCursor>, 2> cursors;
-    std::unique_ptr<TraceCursor> lookingAhead; // for next, questions, log and export
+    std::unique_ptr<TraceCursor> lookingAhead; // reads ahead for the predictions
     std::array<std::int64_t, 2> steps{0, 0};
     std::int32_t fullCount = 1;
     TraceCounting *counting;
