@@ -5,6 +5,7 @@
 #include "stepwindow/step_texts.h"
 #include "widgets/kind_tint.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -58,10 +59,16 @@ void CutTree::setMarks(int newPrunedDepth, int newPlainCut, int newPlainDepth)
 {
     if (newPrunedDepth == prunedDepth && newPlainCut == plainCut && newPlainDepth == plainDepth)
         return;
+    const bool cutChanged = newPlainCut != plainCut;
     prunedDepth = newPrunedDepth;
     plainCut = newPlainCut;
     plainDepth = newPlainDepth;
     update();
+    if (cutChanged && plainCut >= 0 && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(plainCut);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 QSize CutTree::sizeHint() const

@@ -22,6 +22,7 @@ public:
     // subtree (-1 when it is on the path) or its call on the path.
     void setMarks(int prunedDepth, int plainCut, int plainDepth);
     int cutCount() const { return static_cast<int>(cuts.size()); }
+    int plainCutMarked() const { return plainCut; }
     // The row's top edge of a cut, for clicks and tests.
     QRect cutRect(int cut) const;
     QString cutLabel(int cut) const;

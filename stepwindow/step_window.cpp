@@ -4,6 +4,7 @@
 
 #include "errorreport/error_report.h"
 #include "searchtrace/step_reason.h"
+#include "stepwindow/accessible_cut_tree.h"
 #include "stepwindow/cut_tree.h"
 #include "stepwindow/depth_strip.h"
 #include "stepwindow/example_stocks.h"
@@ -114,6 +115,7 @@ StepWindow::StepWindow(const StringGrid &stockTable, const CountField &countFiel
 {
     setWindowTitle(QStringLiteral("Suche Schritt für Schritt – Wimpel"));
     setObjectName(QStringLiteral("stepWindow"));
+    AccessibleCutTree::install();
     buildControls();
     buildKeys();
     connect(counting, &TraceCounting::finished, this, &StepWindow::countingFinished);

@@ -15,6 +15,7 @@
 #include "testing/start_up_stock.h"
 #include "widgets/chain_picture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -219,6 +220,17 @@ void StepWindowTest::totalsTreeAndSliderMarks()
     QCOMPARE(tree->cutCount(), 2);
     QCOMPARE(tree->cutLabel(0), QString("Platz 2, Sorte 2: 6 Aufrufe gespart"));
     QCOMPARE(tree->cutLabel(1), QString("Platz 4, Sorte 2: 2 Aufrufe gespart"));
+    // Screen readers find the cuts as the tree's children; the plain search's cut has the focus.
+    QAccessibleInterface *treeInterface = QAccessible::queryAccessibleInterface(tree);
+    QCOMPARE(treeInterface->role(), QAccessible::Tree);
+    QCOMPARE(treeInterface->childCount(), 2);
+    QCOMPARE(treeInterface->child(1)->text(QAccessible::Name), QString("Platz 4, Sorte 2: 2 Aufrufe gespart"));
+    QCOMPARE(treeInterface->indexOfChild(treeInterface->child(1)), 1);
+    QVERIFY(!treeInterface->focusChild());
+    QTest::mouseClick(tree, Qt::LeftButton, {}, tree->cutRect(1).center());
+    QCOMPARE(treeInterface->focusChild(), treeInterface->child(1));
+    QVERIFY(treeInterface->child(1)->state().focused);
+    window->toBeginning();
     // The slider marks where the cuts lie: in the plain search their subtrees' first steps.
     auto *slider = window->findChild<MarkSlider *>("slider");
     QCOMPARE(slider->marks(), (QList<double>{2.0 / 45, 30.0 / 45}));
