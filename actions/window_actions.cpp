@@ -32,17 +32,19 @@ WindowActions::WindowActions(QWidget *window) : QObject(window), window(window)
     copy = add(QStringLiteral("&Kopieren"), KeyScope::WidgetsOwn, QKeySequence::Copy);
     paste = add(QStringLiteral("&Einfügen"), KeyScope::WidgetsOwn, QKeySequence::Paste);
     clear = add(QStringLiteral("&Löschen"), KeyScope::WidgetsOwn, QKeySequence::Delete);
+    stepByStep = add(QStringLiteral("&Schritt für Schritt …"), KeyScope::OutsideCellEditor, QKeySequence::UnknownKey,
+                     {QKeySequence(Qt::Key_F6)});
     window->installEventFilter(this);
 }
 
 QList<QAction *> WindowActions::chainEntries() const
 {
-    return {copyChain, nullptr, saveImage, saveText, nullptr, print};
+    return {copyChain, nullptr, saveImage, saveText, nullptr, print, nullptr, stepByStep};
 }
 
 QList<QAction *> WindowActions::stockEntries() const
 {
-    return {undo, redo, nullptr, cut, copy, paste, clear};
+    return {undo, redo, nullptr, cut, copy, paste, clear, nullptr, stepByStep};
 }
 
 namespace {

@@ -39,6 +39,10 @@ public:
     QAction *print;
     QList<QAction *> chainEntries() const;
 
+    // Opens the step-by-step window; an entry of both tables' menus, its key working anywhere
+    // but in a cell editor.
+    QAction *stepByStep;
+
     // The entries of the stock table's menu: its history, whose keys work wherever the
     // focus is but in a text field, and its clipboard commands, whose keys the stock table
     // handles itself.

@@ -13,6 +13,7 @@
 #include "mainwindow/chain_band.h"
 #include "mainwindow/qt_german.h"
 #include "mainwindow/screen_fit.h"
+#include "stepwindow/step_window.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
@@ -137,6 +138,15 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     actions = new WindowActions(this);
     connectChainActions(*actions, *SG_Loesung, *picture, outcome);
     stockHistory = new StockHistory(*actions, *SG_Wimpelsorten, *statusLine, this);
+
+    // A seventh control on the line of "Lösung", as high as it and as wide as its text needs.
+    stepButton = addButton(QStringLiteral("stepButton"), actions->stepByStep->text(), QRect(320, 136, 130, 25));
+    stepButton->setFocusPolicy(Qt::NoFocus);
+    const QString stepTip = QStringLiteral("Öffnet das Fenster „Suche Schritt für Schritt“ (F6)");
+    stepButton->setToolTip(stepTip);
+    stepButton->setAccessibleDescription(stepTip);
+    connect(stepButton, &QPushButton::clicked, this, &TForm1::openStepWindow);
+    connect(actions->stepByStep, &QAction::triggered, this, &TForm1::openStepWindow);
 
     // Scroll bars appear when the client area is smaller than the six controls; the band
     // below them follows the client area's size and shrinks with it.
@@ -267,6 +277,15 @@ void TForm1::tellRandomStock()
     wimpel::LiesBestand(drawn, *SG_Wimpelsorten, *SpE_Anzahl);
     statusLine->say(QString::fromStdString(randomStockText(drawn)));
     placeChainBand();
+}
+
+void TForm1::openStepWindow()
+{
+    if (!stepWindow)
+        stepWindow = new StepWindow(*SG_Wimpelsorten, *SpE_Anzahl, this);
+    stepWindow->show();
+    stepWindow->raise();
+    stepWindow->activateWindow();
 }
 
 void TForm1::Suche(KindSequence &Folge, std::int32_t Tiefe, TErgebnis &Ergebnis)

@@ -15,6 +15,7 @@ namespace wimpel {
 
 class ChainPicture;
 class StatusLine;
+class StepWindow;
 class StockHistory;
 class TSpinEdit;
 class TStringGrid;
@@ -41,6 +42,10 @@ public:
     StatusLine *statusLine;
     WindowActions *actions;
     StockHistory *stockHistory;
+    // Opens "Suche Schritt für Schritt", made at its first opening; off the Tab cycle.
+    QPushButton *stepButton;
+    StepWindow *stepWindow = nullptr;
+    void openStepWindow();
 
     void FormCreate(QObject *Sender);
     void Button1Click(QObject *Sender);

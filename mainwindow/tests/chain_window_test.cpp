@@ -224,9 +224,10 @@ void ChainWindowTest::afterCommand()
     QCOMPARE(rowTexts(*table, 1, table->colCount()), kinds);
     QCOMPARE(table->fadedFrom() == 0, shown == Shown::LastChainFaded);
     const bool pennants = !drawn.isEmpty();
-    for (QAction *entry : form->actions->chainEntries())
-        if (entry)
-            QVERIFY2(entry->isEnabled() == pennants, qPrintable(entry->text()));
+    // The four entries of the chain itself; the step window opens on any stock.
+    const WindowActions &actions = *form->actions;
+    for (QAction *entry : {actions.copyChain, actions.saveImage, actions.saveText, actions.print})
+        QVERIFY2(entry->isEnabled() == pennants, qPrintable(entry->text()));
 }
 
 void ChainWindowTest::staleMarking_data()

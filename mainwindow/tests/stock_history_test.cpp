@@ -190,7 +190,9 @@ QList<SeenEntry> stockMenu(const QString &undo, bool undoEnabled, const QString 
             {"Ausschneiden", firstKey(QKeySequence::Cut), clearsText},
             {"Kopieren", firstKey(QKeySequence::Copy), true},
             {"Einfügen", firstKey(QKeySequence::Paste), true},
-            {"Löschen", firstKey(QKeySequence::Delete), clearsText}};
+            {"Löschen", firstKey(QKeySequence::Delete), clearsText},
+            {"-", {}, true},
+            {"Schritt für Schritt …", QKeySequence(Qt::Key_F6), true}};
 }
 
 } // namespace

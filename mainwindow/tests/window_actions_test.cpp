@@ -2,6 +2,7 @@
 // and the chain copied from the menu as Ctrl+A and Ctrl+C copy it.
 #include "actions/window_actions.h"
 #include "mainwindow/tests/shown_form.h"
+#include "stepwindow/step_window.h"
 #include "testing/grid_harness.h"
 #include "testing/seen_menu.h"
 #include "widgets/chain_picture.h"
@@ -29,7 +30,9 @@ QList<SeenEntry> chainMenu(bool chainDrawn)
             {"Bild speichern …", QKeySequence(Qt::CTRL | Qt::Key_S), chainDrawn},
             {"Als Text speichern …", {}, chainDrawn},
             {"-", {}, true},
-            {"Drucken …", QKeySequence(Qt::CTRL | Qt::Key_P), chainDrawn}};
+            {"Drucken …", QKeySequence(Qt::CTRL | Qt::Key_P), chainDrawn},
+            {"-", {}, true},
+            {"Schritt für Schritt …", QKeySequence(Qt::Key_F6), true}};
     // clang-format on
 }
 } // namespace
@@ -48,6 +51,7 @@ private slots:
     void menusNameKeysInGerman();
     void keysReach_data();
     void keysReach();
+    void stepByStepOpensItsWindowOnFirstUse();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -168,6 +172,33 @@ void WindowActionsTest::keysReach()
         QVERIFY(form->SG_Wimpelsorten->cellEditor());
         QCOMPARE(form->SG_Wimpelsorten->cell(0, 1), "7");
     }
+}
+
+// The seventh control stays off the Tab cycle; its window is made only when asked for and
+// reads the stock without writing the main window's tables.
+void WindowActionsTest::stepByStepOpensItsWindowOnFirstUse()
+{
+    QPushButton *button = form->stepButton;
+    QCOMPARE(button->geometry().topLeft(), QPoint(320, 136));
+    QCOMPARE(button->height(), form->Button1->height());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(button->toolTip().contains("F6"));
+    QVERIFY(button->accessibleDescription().contains("F6"));
+    QCOMPARE(form->Button1->nextInFocusChain(), form->SG_Loesung);
+    QVERIFY(!form->stepWindow);
+
+    const std::string stock = form->SG_Wimpelsorten->cell(2, 1);
+    form->SG_Wimpelsorten->setFocus();
+    QTest::keyClick(form->SG_Wimpelsorten, Qt::Key_F6);
+    QVERIFY(form->stepWindow);
+    QTRY_VERIFY(form->stepWindow->isVisible());
+    QCOMPARE(form->stepWindow->windowTitle(), QString("Suche Schritt für Schritt – Wimpel"));
+    QVERIFY(!form->stepWindow->isModal());
+    QWidget *opened = form->stepWindow;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(form->stepWindow, opened);
+    QCOMPARE(form->SG_Wimpelsorten->cell(2, 1), stock);
+    QCOMPARE(form->SG_Loesung->cell(0, 1), std::string());
 }
 
 QTEST_MAIN(WindowActionsTest)
