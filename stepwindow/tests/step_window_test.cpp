@@ -447,7 +447,8 @@ void StepWindowTest::refusedStocksAreReportedAsLoesungReportsThem()
         shown = *fields;
         const QList<SeenBox> boxes = answerBoxes([&] { window.takeStock(); });
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, fields == &wrong ? expected : reportText(QString::fromStdString(tooManyPennantsMessage())));
+        QCOMPARE(boxes[0].text,
+                 fields == &wrong ? expected : reportText(QString::fromStdString(tooManyPennantsMessage())));
         QCOMPARE(labelText(window, "stockLabel"), QString("Bestand: 2 1 3"));
         QVERIFY(!window.isCounting());
     }
