@@ -4,6 +4,7 @@
 #include "testing/answer_box.h"
 #include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
+#include "testing/state_waits.h"
 #include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -325,7 +326,8 @@ void AccessibilityTest::solutionTableReadsTheStartUpChain()
 
 QLineEdit *AccessibilityTest::openStockEditor(const QString &text)
 {
-    form->SG_Wimpelsorten->setFocus();
+    if (!focused(*form->SG_Wimpelsorten))
+        return nullptr;
     QTest::keyClick(form->SG_Wimpelsorten, Qt::Key_F2);
     QLineEdit *editor = form->SG_Wimpelsorten->cellEditor();
     if (editor)
