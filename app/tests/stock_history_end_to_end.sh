@@ -21,13 +21,13 @@ zufall_x=792 zufall_y=88
 expect_stock() {
     xdotool mousemove --window "$WINDOW" "$stock_cell_x" "$stock_cell_y" click 1
     xdotool key ctrl+a ctrl+c
-    local attempt read=
-    for attempt in $(seq 50); do
-        read=$("$read_clipboard" 2>/dev/null || true)
-        [ "$read" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "the stock table holds \"$read\", not \"$1\""
+    read=
+    wait_until 5 clipboard_reads "$1" || fail "the stock table holds \"$read\", not \"$1\""
+}
+# Whether the clipboard reads $1; sets read to what it reads.
+clipboard_reads() {
+    read=$("$read_clipboard" 2>/dev/null || true)
+    [ "$read" = "$1" ]
 }
 
 start_xvfb
@@ -59,14 +59,7 @@ undo-zufall)
 menu-silent-clipboard)
     requests=$(mktemp)
     on_exit 'rm -f "$requests"'
-    "$silent_owner" >"$requests" &
-    holder=$!
-    on_exit 'stop_processes "$holder"'
-    for attempt in $(seq 100); do
-        grep -q owned "$requests" && break
-        sleep 0.05
-    done
-    grep -q owned "$requests" || fail "the clipboard was not taken over"
+    start_clipboard_owner "$requests" "$silent_owner"
     xdotool mousemove --window "$WINDOW" "$stock_cell_x" "$stock_cell_y" click 3
     menu=$(wait_for_other_window "$PROGRAM_PID" "$WINDOW")
     ! grep -q request "$requests" || fail "the menu asked the clipboard's owner"

@@ -50,9 +50,9 @@ sigterm | sigint | sighup)
     ;;
 stderr-closed | stdio-closed | stderr-reader-gone)
     # A warning written to a descriptor that the program took for its own would close it
-    # or hang it; the window has to stay.
-    mapped_window >/dev/null
-    sleep 0.5
+    # or hang it; the window has to stay, and to answer once it has shown.
+    window=$(mapped_window)
+    wait_for_answer "$window" || fail "the window did not answer"
     kill -0 "$pid" 2>/dev/null || fail "the window closed by itself"
     kill -TERM "$pid"
     ;;
