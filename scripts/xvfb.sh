@@ -27,13 +27,22 @@ run_exit_actions() {
     true
 }
 
+# Whether process $1, a child of the calling shell started with &, still runs. Asked of the
+# shell's own jobs, not of the process number: once a child has been reaped, its number may
+# belong to another test's process, on a busy machine within seconds.
+is_running() {
+    jobs -pr | grep -qx "$1"
+}
+
 # Ends each process given, children of the calling shell, that still runs, and reaps it. A
 # stopped process takes no SIGTERM until it runs again.
 stop_processes() {
     local process
     for process in "$@"; do
-        kill -CONT "$process" 2>/dev/null
-        kill -TERM "$process" 2>/dev/null
+        if is_running "$process"; then
+            kill -CONT "$process" 2>/dev/null
+            kill -TERM "$process" 2>/dev/null
+        fi
         wait "$process" 2>/dev/null
     done
     true
@@ -142,5 +151,5 @@ wait_for_exit() {
     wait "$1" || EXIT_CODE=$?
 }
 has_ended() {
-    ! kill -0 "$1" 2>/dev/null
+    ! is_running "$1"
 }

@@ -22,7 +22,7 @@ launcher_owns_its_name() {
     owned=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null || true)
     [[ $owned == *"boolean true"* ]] && return 0
-    kill -0 "$launcher" 2>/dev/null || fail "the accessibility bus launcher ended at start"
+    is_running "$launcher" || fail "the accessibility bus launcher ended at start"
     return 1
 }
 wait_until 10 launcher_owns_its_name || true
@@ -39,7 +39,7 @@ on_exit 'stop_processes "$pid"'
 status=0
 /usr/bin/python3 -u "$here/accessibility_client.py" || status=$?
 [ "$status" -eq 0 ] || echo "FAIL: the client ended with $status" >&2
-kill -0 "$launcher" 2>/dev/null || { echo "FAIL: the accessibility bus launcher ended early" >&2; status=1; }
+is_running "$launcher" || { echo "FAIL: the accessibility bus launcher ended early" >&2; status=1; }
 kill -TERM "$pid" 2>/dev/null || { echo "FAIL: the program ended before SIGTERM" >&2; status=1; }
 if wait_for_exit "$pid"; then
     [ "$EXIT_CODE" -eq 0 ] || { echo "FAIL: the program ended with $EXIT_CODE on SIGTERM" >&2; status=1; }

@@ -23,7 +23,7 @@ on_exit 'stop_processes "$PROGRAM_PID"'
 # is refused shows its box from the paste's key.
 settle() {
     wait_for_answer "$WINDOW" 120 && return 0
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+    is_running "$PROGRAM_PID" || fail "the program ended"
     fail "the window did not answer"
 }
 # The error box's id, or nothing.
@@ -47,7 +47,7 @@ xdotool windowfocus --sync "$WINDOW"
 xdotool key F2 ctrl+v
 settle
 box=$(error_box)
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended during the paste"
+is_running "$PROGRAM_PID" || fail "the program ended during the paste"
 if [ -n "$box" ]; then
     landed=no
     close_box "$box"
@@ -57,7 +57,7 @@ else
 fi
 
 # "Lösung" reports the pasted count as no integer exactly when the paste landed.
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after the paste"
+is_running "$PROGRAM_PID" || fail "the program ended after the paste"
 press_solve "$WINDOW"
 if [ "$landed" = yes ]; then
     # The window may answer a ping before the solve of the huge count has shown its box,
@@ -69,7 +69,7 @@ else
     [ -z "$(error_box)" ] || fail "the paste was refused, but the cell took it"
 fi
 
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+is_running "$PROGRAM_PID" || fail "the program ended"
 kill -TERM "$PROGRAM_PID"
 wait_for_exit "$PROGRAM_PID" || fail "the program did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

@@ -40,7 +40,7 @@ count=$(requests_after_paste 2)
 
 # The window still takes keys: Escape closes the editor, and SIGTERM the program.
 xdotool key Escape
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+is_running "$PROGRAM_PID" || fail "the program ended"
 kill -TERM "$PROGRAM_PID"
 wait_for_exit "$PROGRAM_PID" || fail "the program did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

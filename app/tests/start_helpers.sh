@@ -25,7 +25,7 @@ wait_for_handlers() {
 }
 handlers_in_place() {
     catches_sigterm "$1" "$2" && return 0
-    kill -0 "$1" 2>/dev/null || fail "the program ended before it caught SIGTERM"
+    is_running "$1" || fail "the program ended before it caught SIGTERM"
     return 1
 }
 

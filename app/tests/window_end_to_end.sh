@@ -53,7 +53,7 @@ stderr-closed | stdio-closed | stderr-reader-gone)
     # or hang it; the window has to stay, and to answer once it has shown.
     window=$(mapped_window)
     wait_for_answer "$window" || fail "the window did not answer"
-    kill -0 "$pid" 2>/dev/null || fail "the window closed by itself"
+    is_running "$pid" || fail "the window closed by itself"
     kill -TERM "$pid"
     ;;
 sigterm-in-error-box)
