@@ -60,8 +60,8 @@ fi
 is_running "$PROGRAM_PID" || fail "the program ended after the paste"
 press_solve "$WINDOW"
 if [ "$landed" = yes ]; then
-    # The window may answer a ping before the solve of the huge count has shown its box,
-    # so the box itself is waited for.
+    # While the cell takes the huge count, the window can answer a ping before it has
+    # handled the keys that follow, so the solve's box itself is waited for.
     wait_until 120 error_box_shows || fail "the paste landed, but the cell kept its count"
     close_box "$(error_box)"
 else
