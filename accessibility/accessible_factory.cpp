@@ -4,6 +4,7 @@
 #include "accessibility/accessible_factory.h"
 
 #include "accessibility/accessible_cell_editor.h"
+#include "accessibility/accessible_chain_picture.h"
 #include "accessibility/accessible_grid.h"
 #include "accessibility/accessible_notice.h"
 #include "accessibility/accessible_spin_edit.h"
@@ -41,7 +42,7 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new AccessibleSpinEdit(static_cast<TSpinEdit *>(object));
     // An image, named after what it shows; the solution table reads the chain cell by cell.
     if (className == QLatin1StringView(ChainPicture::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+        return new AccessibleChainPicture(static_cast<ChainPicture *>(object));
     if (className == QLatin1StringView(Notice::staticMetaObject.className()))
         return new AccessibleNotice(static_cast<Notice *>(object));
     if (className == QLatin1StringView(QLineEdit::staticMetaObject.className()))

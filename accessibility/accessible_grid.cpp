@@ -2,12 +2,15 @@
 #include "accessibility/accessible_grid.h"
 
 #include "accessibility/accessible_grid_cell.h"
+#include "accessibility/bridge_children.h"
 #include "widgets/grid_children.h"
 #include "widgets/string_grid.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace wimpel {
 
@@ -208,10 +211,22 @@ bool AccessibleGrid::unselectColumn(int)
     return false;
 }
 
+// Removed columns take their cells along; clients hear of it once, by the last child that
+// went, as they hear of added columns by the last child that came.
 void AccessibleGrid::modelChange(QAccessibleTableModelChangeEvent *event)
 {
-    if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ColumnsRemoved)
-        forgetColumnsFrom(columnCount());
+    if (event->modelChangeType() != QAccessibleTableModelChangeEvent::ColumnsRemoved)
+        return;
+    const int columns = columnCount();
+    const int before = columns + std::max(0, event->lastColumn() - event->firstColumn() + 1);
+    for (const auto *cells : {&dataCells, &headerCells}) {
+        if (!cells->empty() && cells->rbegin()->first >= columns) {
+            const bool data = cells == &dataCells;
+            announceChildRemoved(this, gridChildIndex(before - 1, data ? 1 : 0, before), cells->rbegin()->second);
+            break;
+        }
+    }
+    forgetColumnsFrom(columns);
 }
 
 AccessibleGridCell *AccessibleGrid::dataCell(int column) const

@@ -82,8 +82,12 @@ QString AccessibleGridCell::wholeText() const
     return grid->cellText(column, kind == Kind::Header ? 0 : 1);
 }
 
+// The current cell carries its table's description, which a reader that enters the table
+// hears with the cell it lands on.
 QString AccessibleGridCell::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Description)
+        return isCurrent() ? grid->description() : QString();
     return t == QAccessible::Name || t == QAccessible::Value ? wholeText() : QString();
 }
 

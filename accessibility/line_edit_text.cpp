@@ -115,7 +115,8 @@ qreal LineEditText::advanceTo(const QString &text, int offset) const
 
 // The caret's rectangle is the one place on screen that the line edit tells; the other
 // characters stand at their advance from it. Qt's line edit widens that rectangle to reach
-// 5 pixels left of the caret itself.
+// 5 pixels left of the caret itself. Both edges are rounded, not the width, so that a box
+// ends where the next one starts.
 QRect LineEditText::characterRect(int offset) const
 {
     constexpr int caretRectangleLead = 5;
@@ -123,20 +124,25 @@ QRect LineEditText::characterRect(int offset) const
     if (!edit || offset < 0 || offset >= all.size())
         return {};
     const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const qreal start = advanceTo(all, offset);
-    const qreal x = caret.x() + caretRectangleLead + start - advanceTo(all, edit->cursorPosition());
-    const QRect local(qRound(x), caret.y(), qRound(std::abs(advanceTo(all, offset + 1) - start)), caret.height());
+    const qreal origin = caret.x() + caretRectangleLead - advanceTo(all, edit->cursorPosition());
+    const int left = qRound(origin + advanceTo(all, offset));
+    const int right = qRound(origin + advanceTo(all, offset + 1));
+    const QRect local(std::min(left, right), caret.y(), std::abs(right - left), caret.height());
     return QRect(edit->mapToGlobal(local.topLeft()), local.size());
 }
 
+// The character whose box holds the point; the line edit's own answer is the nearest caret
+// place, which for the right half of a character is the next offset.
 int LineEditText::offsetAtPoint(const QPoint &point) const
 {
-    if (!edit)
+    if (!edit || !edit->rect().contains(edit->mapFromGlobal(point)))
         return -1;
-    const QPoint local = edit->mapFromGlobal(point);
-    if (!edit->rect().contains(local))
-        return -1;
-    return edit->inputMethodQuery(Qt::ImCursorPosition, QPointF(local)).toInt();
+    const int length = static_cast<int>(lineText().size());
+    for (int offset = 0; offset < length; ++offset) {
+        if (characterRect(offset).contains(point))
+            return offset;
+    }
+    return -1;
 }
 
 void LineEditText::scrollToSubstring(int, int)

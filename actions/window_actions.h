@@ -55,9 +55,9 @@ public:
     QAction *add(const QString &text, KeyScope scope, QKeySequence::StandardKey key = QKeySequence::UnknownKey,
                  const QList<QKeySequence> &alsoKeys = {});
 
-    // A context menu of these entries on widget, opened by the mouse or the menu key;
-    // nullptr stands for a separator. beforeShowing, if given, runs each time before the
-    // menu shows, to bring its entries up to date.
+    // A context menu of these entries on widget, opened by the mouse, the menu key or
+    // Shift+F10; nullptr stands for a separator. beforeShowing, if given, runs each time
+    // before the menu shows, to bring its entries up to date.
     void attachMenu(QWidget *widget, const QList<QAction *> &entries, std::function<void()> beforeShowing = {});
 
 protected:

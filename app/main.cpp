@@ -1,14 +1,15 @@
-// The start routine: create the main window, show it, run the event loop, exit with 0.
+// main: the start routine's checks, then the main window, shown until its event loop ends;
+// exit with 0, or with 1 when no display can be used.
 #include "accessibility/accessible_factory.h"
 #include "app/mainicon.xpm"
-#include "app/platform_start.h"
-#include "app/runtime_folder.h"
-#include "app/signal_closer.h"
-#include "app/standard_streams.h"
-#include "app/start_environment.h"
 #include "errorreport/error_report.h"
 #include "errorreport/reporting_application.h"
 #include "mainwindow/unit1.h"
+#include "startup/platform_start.h"
+#include "startup/runtime_folder.h"
+#include "startup/signal_closer.h"
+#include "startup/standard_streams.h"
+#include "startup/start_environment.h"
 
 #include <QIcon>
 #include <QPixmap>

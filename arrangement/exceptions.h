@@ -28,4 +28,7 @@ public:
     using Exception::Exception;
 };
 
+// The message of ETooManyPennants wherever a stock is refused for its length.
+inline constexpr const char *TooManyPennantsMessage = "Zu viele Wimpel: eine Kette hat höchstens 500 Plätze";
+
 } // namespace wimpel

@@ -33,7 +33,7 @@ bool chainFitsPositions(const StockModel &model)
     if (model.pennantsToPlace() <= PositionCount)
         return true;
     if (model.chainExists())
-        throw ETooManyPennants("Zu viele Wimpel: eine Kette hat höchstens 500 Plätze");
+        throw ETooManyPennants(TooManyPennantsMessage);
     return false;
 }
 

@@ -22,18 +22,27 @@ std::int64_t StockModel::pennantsToPlace() const
 // can be filled without equal neighbours exactly when the kinds, each held to its count and
 // to the share of positions that it can take apart from itself (half rounded up, or half
 // rounded down for the kind that must not open the rest), cover them all.
-bool StockModel::completable(std::int64_t remaining, int lastKind) const
+LookAhead StockModel::lookAhead(std::int64_t remaining, int lastKind) const
 {
+    LookAhead numbers{remaining, 0};
     if (remaining <= 0)
-        return remaining == 0;
-    std::int64_t covered = 0;
+        return numbers;
     for (int kind = 1; kind <= kindsInUse(); ++kind) {
         if (Bestand[kind] < 1)
             continue;
-        const std::int64_t share = kind == lastKind ? remaining / 2 : (remaining + 1) / 2;
-        covered += std::min<std::int64_t>(Bestand[kind], share);
+        numbers.covered += std::min<std::int64_t>(Bestand[kind], shareOf(remaining, kind == lastKind));
     }
-    return covered >= remaining;
+    return numbers;
+}
+
+std::int64_t StockModel::shareOf(std::int64_t remaining, bool justPlaced)
+{
+    return justPlaced ? remaining / 2 : (remaining + 1) / 2;
+}
+
+bool StockModel::completable(std::int64_t remaining, int lastKind) const
+{
+    return lookAhead(remaining, lastKind).passes();
 }
 
 bool StockModel::chainExists() const

@@ -22,6 +22,18 @@ template <int Size> struct OneBased {
 using KindSequence = OneBased<PositionCount>; // kind numbers by position
 using KindCounts = OneBased<KindCount>;       // counts of pennants by kind
 
+// The numbers that the search's look-ahead weighs for `remaining` positions after a pennant
+// of `lastKind`: how many of them the kinds in use can cover, each held to its count and to
+// its share.
+struct LookAhead {
+    std::int64_t remaining = 0;
+    std::int64_t covered = 0;
+
+    // Whether the rest can still be completed: nothing left, or every position covered.
+    bool passes() const { return remaining <= 0 ? remaining == 0 : covered >= remaining; }
+    bool operator==(const LookAhead &) const = default;
+};
+
 struct TErgebnis {
     bool Gefunden = false;
     KindSequence Folge;
@@ -47,6 +59,12 @@ public:
     // Whether the stock can be strung into a chain of exactly pennantsToPlace() positions;
     // asks nothing of Folge and changes nothing.
     bool chainExists() const;
+
+    // The look-ahead that Suche asks before it places a kind, with its numbers.
+    LookAhead lookAhead(std::int64_t remaining, int lastKind) const;
+    // The positions of `remaining` that one kind can take without two of it side by side: half
+    // rounded up, or half rounded down for the kind just placed, which must not open the rest.
+    static std::int64_t shareOf(std::int64_t remaining, bool justPlaced);
 
     // Calls of Suche since construction: what the benchmarks and tests measure.
     std::int64_t searchCalls = 0;

@@ -2,9 +2,9 @@
 // into one or into ten cells, those cells cleared, then a hundred small edits. The heap that
 // the history keeps afterwards, against the paste's own size, is the counter to read.
 #include "bench/offscreen_main.h"
-#include "mainwindow/table_shapes.h"
 #include "widgets/grid_history.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

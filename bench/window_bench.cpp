@@ -1,7 +1,8 @@
 // Click to updated table: "Lösung" pressed in the window on a stock of ten kinds of 50
 // each (a chain of all 500 positions), until the solution table and the picture have
-// repainted; one paint of the picture of 500 pennants, which must take less than a frame
-// (16 ms); and the resident memory over a few hundred error boxes.
+// repainted, and the same for chains of 50, 100, 200 and 500 pennants, whose times give the
+// cost per pennant; one paint of the picture of 500 pennants, which must take less than a
+// frame (16 ms); and the resident memory over a few hundred error boxes.
 #include "bench/offscreen_main.h"
 #include "mainwindow/unit1.h"
 #include "testing/answer_box.h"
@@ -23,9 +24,9 @@ using namespace wimpel;
 
 namespace {
 
-// The window shown, with fifty pennants of each kind in its stock table; false when it
+// The window shown, with `each` pennants of each kind in its stock table; false when it
 // never shows.
-bool showFiftyOfEach(TForm1 &form, benchmark::State &state)
+bool showStockOf(TForm1 &form, benchmark::State &state, int each = 50)
 {
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
@@ -33,30 +34,43 @@ bool showFiftyOfEach(TForm1 &form, benchmark::State &state)
         return false;
     }
     for (int col = 0; col < 10; ++col)
-        form.SG_Wimpelsorten->setCell(col, 1, "50");
+        form.SG_Wimpelsorten->setCell(col, 1, std::to_string(each));
     return true;
 }
 
-void BM_WindowSolveFiftyOfEach(benchmark::State &state)
+// Presses "Lösung" until the table and the picture have repainted, for a chain of `pennants`.
+void solveRepeatedly(benchmark::State &state, int pennants)
 {
     TForm1 form;
-    if (!showFiftyOfEach(form, state))
+    if (!showStockOf(form, state, pennants / 10))
         return;
     for (auto _ : state) {
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         // The posted repaint of the table is part of the update the user waits for.
         QApplication::processEvents();
     }
-    if (form.SG_Loesung->colCount() != 500)
-        state.SkipWithError("the chain of 500 positions was not shown");
+    if (form.SG_Loesung->colCount() != pennants || form.picture->chain().size() != pennants)
+        state.SkipWithError("the chain was not shown");
+}
+
+void BM_WindowSolveFiftyOfEach(benchmark::State &state)
+{
+    solveRepeatedly(state, 500);
 }
 
 BENCHMARK(BM_WindowSolveFiftyOfEach)->Unit(benchmark::kMicrosecond);
 
+void BM_WindowSolvePennants(benchmark::State &state)
+{
+    solveRepeatedly(state, static_cast<int>(state.range(0)));
+}
+
+BENCHMARK(BM_WindowSolvePennants)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Unit(benchmark::kMicrosecond);
+
 void BM_PaintChainOf500(benchmark::State &state)
 {
     TForm1 form;
-    if (!showFiftyOfEach(form, state))
+    if (!showStockOf(form, state))
         return;
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     if (form.picture->chain().size() != 500) {
@@ -85,7 +99,7 @@ double residentKilobytes()
 void BM_ErrorBoxResidentMemory(benchmark::State &state)
 {
     TForm1 form;
-    if (!showFiftyOfEach(form, state))
+    if (!showStockOf(form, state))
         return;
     form.SG_Wimpelsorten->setCell(0, 1, "x");
     const auto box = [&form] {

@@ -1,7 +1,11 @@
 // Saving and printing the chain: the dialogs, the writes through QSaveFile, the reports.
 #include "chainfiles/chain_files.h"
 
+#include "chainfiles/private_settings.h"
+#include "chainfiles/save_dialog.h"
+#include "chainfiles/start_folder.h"
 #include "chainfiles/svg_print_module.h"
+#include "chainfiles/write_steps.h"
 #include "errorreport/error_report.h"
 #include "widgets/cell_clipboard.h"
 #include "widgets/chain_picture.h"
@@ -14,9 +18,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 
 namespace wimpel {
 
@@ -47,19 +49,6 @@ private:
     void (*previous)(int);
 };
 
-// Runs one step of a write; when it fails, says why in the system's words. Qt loses them
-// for a write cut short (a full disk, a file-size limit), saying only "Unknown error", but
-// errno still holds them then.
-template <typename Step> bool succeeds(const QSaveFile &file, QString &reason, Step &&step)
-{
-    errno = 0;
-    if (step())
-        return true;
-    const int error = errno;
-    reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : file.errorString();
-    return false;
-}
-
 // Writes the file through QSaveFile: either the whole new content replaces the file, or the
 // file stays as it was and no part of the new one is left behind. The content is made in
 // memory and written at once, so a write cut short shows in the count written; and it is
@@ -70,7 +59,7 @@ bool writeFile(QWidget *parent, const QString &path, const QByteArray &content)
     QSaveFile file(path);
     QString reason;
     const bool written = succeeds(file, reason, [&file] { return file.open(QIODevice::WriteOnly); })
-        && succeeds(file, reason, [&file, &content] { return file.write(content) == content.size(); })
+        && writeWhole(file, content, reason)
         && succeeds(file, reason, [&file] { return file.flush() && file.error() == QFileDevice::NoError; })
         && succeeds(file, reason, [&file] { return file.commit(); });
     if (!written) {
@@ -80,22 +69,33 @@ bool writeFile(QWidget *parent, const QString &path, const QByteArray &content)
     return written;
 }
 
-// A save dialog in the home folder that suggests the name `name` in the first of `filters`;
-// the path chosen and the filter with it, or an empty path.
+// A save dialog that suggests the name `name` in the first of `filters`; the path chosen and
+// the filter with it, or an empty path.
 std::pair<QString, QString> askForFile(QWidget *parent, const QString &title, const QString &name,
                                        const QStringList &filters)
 {
-    QFileDialog dialog(parent, title, QDir::homePath());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(QFileInfo(name).suffix());
-    dialog.selectFile(name);
+    SaveDialog dialog(parent, title, name, filters);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
         dialog.setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return {dialog.selectedFiles().first(), dialog.selectedNameFilter()};
+}
+
+// A drawn file, or the report that it could not be drawn.
+bool writeDrawn(QWidget *parent, const QString &path, const QByteArray &content, const QString &what)
+{
+    if (content.isEmpty()) {
+        reportFailure(parent, path, QStringLiteral("%1 ließ sich nicht zeichnen").arg(what));
+        return false;
+    }
+    return writeFile(parent, path, content);
+}
+
+bool writePdf(QWidget *parent, const QString &path, const QByteArray &pdf)
+{
+    return writeDrawn(parent, path, pdf, QStringLiteral("das PDF"));
 }
 
 // What the picture shows, on the window's background.
@@ -151,8 +151,15 @@ void saveChainText(QWidget *parent, const TStringGrid &solutionTable)
 
 void printChain(QWidget *parent, const ChainPicture &picture)
 {
-    if (const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken")))
-        printed(parent, module->print(parent, picture.size(), documentName, drawingOf(picture)));
+    keepDialogSettingsPrivate();
+    const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken"));
+    if (!module)
+        return;
+    const PdfWrite toFile = [parent](const QString &path, const QByteArray &pdf) {
+        return writePdf(parent, path, pdf);
+    };
+    printed(parent,
+            module->print(parent, dialogStartFolder(), picture.size(), documentName, drawingOf(picture), toFile));
 }
 
 bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format)
@@ -173,10 +180,8 @@ bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString
         const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Speichern als SVG"));
         if (!module)
             return false;
-        if (!module->writeSvg(content, picture.size(), picture.accessibleName(), drawingOf(picture))) {
-            reportFailure(parent, path, QStringLiteral("das SVG ließ sich nicht zeichnen"));
-            return false;
-        }
+        const bool drawn = module->writeSvg(content, picture.size(), picture.accessibleName(), drawingOf(picture));
+        return writeDrawn(parent, path, drawn ? content.data() : QByteArray(), QStringLiteral("das SVG"));
     }
     return writeFile(parent, path, content.data());
 }
@@ -190,7 +195,7 @@ bool writeChainText(QWidget *parent, const TStringGrid &solutionTable, const QSt
 bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path)
 {
     const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken"));
-    return module && printed(parent, module->printToPdf(path, picture.size(), documentName, drawingOf(picture)));
+    return module && writePdf(parent, path, module->pdfPage(picture.size(), documentName, drawingOf(picture)));
 }
 
 } // namespace wimpel

@@ -14,15 +14,14 @@ class TStringGrid;
 
 enum class ImageFormat { Png, Svg };
 
-// Asks for a file, starting in the home folder, and saves what the picture shows: a PNG
-// drawn at twice the picture's size, or an SVG of its size. The dialog asks before an
-// existing file is replaced.
+// Asks for a file, starting in the dialogs' start folder (chainfiles/start_folder.h), and saves what the picture shows:
+// a PNG drawn at twice the picture's size, or an SVG of its size. The dialog asks before an existing file is replaced.
 void saveChainImage(QWidget *parent, const ChainPicture &picture);
 // Asks for a file and saves the table's two rows, tab-separated, in UTF-8, each line ended
 // by a line feed.
 void saveChainText(QWidget *parent, const TStringGrid &solutionTable);
 // Offers the print dialog, printing to PDF included, and prints the picture on one page in
-// landscape.
+// landscape; a PDF file is written as the other files are.
 void printChain(QWidget *parent, const ChainPicture &picture);
 
 // The steps after the dialogs; printing to a PDF file is what the print dialog's "print to

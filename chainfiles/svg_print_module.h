@@ -2,6 +2,7 @@
 // own that the program loads at the first use, so that neither library costs start-up.
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -16,19 +17,26 @@ namespace wimpel {
 // Draws a picture of some size with its top-left corner at the painter's origin.
 using Drawing = std::function<void(QPainter &)>;
 
+// Writes a PDF to the file at path, whole or not at all; false when it failed and the user
+// has been told so.
+using PdfWrite = std::function<bool(const QString &path, const QByteArray &pdf)>;
+
 struct SvgPrintModule {
     // An SVG of the drawing into device, with size as its view box and its size on screen.
     bool (*writeSvg)(QIODevice &device, const QSize &size, const QString &title, const Drawing &draw);
-    // Offers the print dialog, printing to PDF included, and prints the drawing scaled onto
-    // one landscape page. Returns the printer or file on which printing could not begin, and
-    // nothing when it printed or the user cancelled.
-    QString (*print)(QWidget *parent, const QSize &size, const QString &title, const Drawing &draw);
-    // The same page into the PDF file at path, without a dialog.
-    QString (*printToPdf)(const QString &path, const QSize &size, const QString &title, const Drawing &draw);
+    // Offers the print dialog, printing to PDF included, with a PDF file in folder suggested,
+    // and prints the drawing scaled onto one landscape page. A PDF file is rendered in memory
+    // and handed to writePdf: Qt's own printing to a file reports no failed write. Returns
+    // the printer on which printing could not begin, and nothing when it printed, the user
+    // cancelled or writePdf has reported.
+    QString (*print)(QWidget *parent, const QString &folder, const QSize &size, const QString &title,
+                     const Drawing &draw, const PdfWrite &writePdf);
+    // The same page as a PDF, without a dialog; empty when it could not be drawn.
+    QByteArray (*pdfPage)(const QSize &size, const QString &title, const Drawing &draw);
 };
 
 // The module, loaded at the first call from where the installation puts it beside the
-// program; nullptr, with the loader's reason, when it cannot be loaded.
+// program; nullptr, with a reason that names the file, when it cannot be loaded.
 const SvgPrintModule *svgPrintModule(QString &reason);
 
 // Where the module is for a program that does not stand in the installation's place, as

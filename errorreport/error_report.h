@@ -38,13 +38,13 @@ template <typename Body> void runReported(QWidget *parent, Body &&body)
     try {
         body();
     } catch (const std::bad_alloc &) {
-        reportException(parent, "Out of memory"); // short enough to need no allocation
+        reportException(parent, "Speicher voll"); // short enough to need no allocation
     } catch (const Exception &error) {
         reportException(parent, error.message()); // what() would stop at a NUL
     } catch (const std::exception &error) {
         reportException(parent, error.what());
     } catch (...) {
-        reportException(parent, "Unknown exception");
+        reportException(parent, "Unbekannter Fehler");
     }
 }
 

@@ -10,17 +10,19 @@
 #include "arrangement/solve_verdict.h"
 #include "errorreport/error_report.h"
 #include "mainwindow/chain_band.h"
+#include "mainwindow/qt_german.h"
 #include "mainwindow/screen_fit.h"
-#include "mainwindow/table_shapes.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace wimpel {
@@ -30,6 +32,9 @@ TForm1 *Form1 = nullptr;
 namespace {
 
 const QRect outerGeometry(192, 114, 870, 640);
+
+// What the line says before the first command.
+const QString startHint = QStringLiteral("Anzahlen eintragen oder „Zufall“ drücken, dann „Lösung“.");
 
 QFont windowFont()
 {
@@ -61,8 +66,21 @@ QPushButton *TForm1::addButton(const QString &name, const QString &caption, cons
     return button;
 }
 
+// A key of the whole window presses the button; an & in the caption would underline a letter
+// of the stored caption, so the tooltip and the description name the key instead.
+void TForm1::pressWithKey(QPushButton *button, const QKeySequence &key, const QString &what)
+{
+    auto *shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+    const QString keyName = key.toString(QKeySequence::NativeText);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(what, keyName));
+    button->setAccessibleDescription(QStringLiteral("%1, Taste %2").arg(what, keyName));
+}
+
 TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
 {
+    // Before the first widget, which then needs no change of language.
+    speakQtInGerman();
     setWindowTitle(QStringLiteral("Form1"));
     setFont(windowFont());
     setFrameShape(QFrame::NoFrame);
@@ -106,6 +124,8 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
 
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    pressWithKey(Button1, QKeySequence(Qt::ALT | Qt::Key_L), QStringLiteral("Kette zum Bestand suchen"));
+    pressWithKey(Button2, QKeySequence(Qt::ALT | Qt::Key_Z), QStringLiteral("Neuen Bestand auslosen"));
 
     picture = new ChainPicture(clientArea);
     picture->setObjectName(QStringLiteral("picture"));
@@ -154,7 +174,9 @@ void TForm1::fitFrameIntoOuterSize()
 
 void TForm1::placeChainBand()
 {
-    const ChainBand band = chainBand(clientArea->size(), statusLine->heightForWidth(chainBandWidth));
+    const QSize client = clientArea->size();
+    const ChainBand band = chainBand(client, statusLine->heightForWidth(chainBandWidthIn(client)));
+    picture->setLargestPennantWidth(largestPennantWidth * band.pennantScale);
     picture->setGeometry(band.picture);
     statusLine->setGeometry(band.statusLine);
 }
@@ -162,6 +184,7 @@ void TForm1::placeChainBand()
 void TForm1::FormCreate(QObject *)
 {
     runReported(this, [this] { Zufallsbestand(); });
+    statusLine->say(startHint);
 }
 
 void TForm1::Button1Click(QObject *)
@@ -180,7 +203,10 @@ void TForm1::Button1Click(QObject *)
 // The press is a step of the stock table's history; the stock at start is where it begins.
 void TForm1::Button2Click(QObject *)
 {
-    runReported(this, [this] { stockHistory->recordRandomStock([this] { Zufallsbestand(); }); });
+    runReported(this, [this] {
+        stockHistory->recordRandomStock([this] { Zufallsbestand(); });
+        tellRandomStock();
+    });
 }
 
 // Runs after the command has read the stock; a stock that failed to read leaves both as
@@ -234,7 +260,6 @@ void TForm1::ZeigeLoesung(KindSequence Folge)
 void TForm1::Zufallsbestand()
 {
     wimpel::Zufallsbestand(*SG_Wimpelsorten, *SpE_Anzahl, generator);
-    tellRandomStock();
 }
 
 } // namespace wimpel

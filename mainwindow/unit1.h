@@ -6,6 +6,7 @@
 
 #include <QScrollArea>
 
+class QKeySequence;
 class QLabel;
 class QPushButton;
 
@@ -57,6 +58,7 @@ private:
     // A control of the client area with its name and fixed place.
     template <typename Control> Control *addControl(const QString &name, const QRect &geometry);
     QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry);
+    void pressWithKey(QPushButton *button, const QKeySequence &key, const QString &what);
     void fitFrameIntoOuterSize();
     void placeChainBand();
     // The picture and the status line after "Lösung": what the verdict on the stock read says.
@@ -70,6 +72,7 @@ private:
     RandomGenerator generator;
 };
 
+// The main window by its name, Form1: main sets it while the window runs, and no code reads it.
 extern TForm1 *Form1;
 
 } // namespace wimpel

@@ -16,7 +16,7 @@ set(CPACK_STRIP_FILES ON)
 # cannot see: the font that the window's layout is measured for (Liberation Sans). The X11 platform plugin needs no entry:
 # Debian 12 ships it in libqt6gui6 itself, which the libraries already pull in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 # A session with only Wayland needs Qt's Wayland plugin; X11 and XWayland do without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 

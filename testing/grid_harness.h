@@ -2,10 +2,10 @@
 // window of its own, and the keys and places by which the grid tests reach its cells.
 #pragma once
 
-#include "mainwindow/table_shapes.h"
 #include "testing/model_check.h"
 #include "testing/state_waits.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -11,7 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
-// One entry as the menu shows it: its text and key, greyed out or not; a separator is "-".
+// One entry as the menu shows it: its text (the mnemonic's & left out, as the menu underlines
+// the letter instead) and key, greyed out or not; a separator is "-".
 struct SeenEntry {
     QString text;
     QKeySequence key;
@@ -44,8 +45,9 @@ inline QList<SeenEntry> seenMenu(QWidget *widget, QPoint place, const QString &c
                 seen.append({QStringLiteral("-"), {}, true});
                 continue;
             }
-            seen.append({action->text(), action->shortcut(), action->isEnabled()});
-            if (action->text() == chosen)
+            const QString shown = QString(action->text()).remove(u'&');
+            seen.append({shown, action->shortcut(), action->isEnabled()});
+            if (shown == chosen)
                 toTrigger = action;
         }
         menu->close();

@@ -1,5 +1,6 @@
-# add_window_test(name source LINK library...): a Qt Test binary of the window layer, run
-# on the offscreen platform with a screen as large as the virtual X display's.
+# add_window_test(name source LINK library...): a Qt Test binary of the window layer, with
+# the window tests' helpers (window_test_support), run on the offscreen platform with a
+# screen as large as the virtual X display's.
 # offscreen_platform(variable width height): the QT_QPA_PLATFORM value of the offscreen
 # platform with one screen of width by height pixels.
 function(offscreen_platform variable width height)
@@ -12,7 +13,7 @@ endfunction()
 function(add_window_test name source)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "LINK")
     add_executable(${name} ${source})
-    target_link_libraries(${name} PRIVATE ${arg_LINK} test_support Qt6::Test)
+    target_link_libraries(${name} PRIVATE ${arg_LINK} window_test_support)
     add_test(NAME ${name} COMMAND ${name})
     offscreen_platform(platform 1280 1024)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}" TIMEOUT 120)

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace wimpel {
 
 namespace {
@@ -46,6 +48,11 @@ QStringList pastedTexts(const QString &text, qsizetype limit)
     if (texts.size() < limit)
         texts << rest.sliced(start).toString();
     return texts;
+}
+
+bool holdsCellBreaks(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c == u'\t' || c == u'\n' || c == u'\r'; });
 }
 
 bool clipboardMayHoldText()

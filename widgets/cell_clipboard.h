@@ -19,6 +19,10 @@ QString copiedText(const QList<QStringList> &rows);
 // after the last one kept is not split.
 QStringList pastedTexts(const QString &text, qsizetype limit);
 
+// Whether a pasted text holds more than one cell's text as spreadsheets copy them: a tab or
+// a line break. Blanks, which a cell's own text may hold, do not count.
+bool holdsCellBreaks(const QString &text);
+
 // Whether the clipboard may hold a text, known without asking another program: a clipboard
 // that this program owns is looked at, any other one may hold a text. An owner that does
 // not answer would hold up the question for seconds.

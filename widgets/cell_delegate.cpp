@@ -33,6 +33,7 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     // createEditor is const by its signature; committing changes nothing of the delegate.
     auto *self = const_cast<CellDelegate *>(this);
     connect(edit, &QLineEdit::textEdited, self, [self, edit] { emit self->commitData(edit); });
+    connect(edit, &CellEditor::cellsPasted, self, &CellDelegate::cellsPasted);
     lastEditor = edit;
     return edit;
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -47,11 +48,23 @@ CellEditor::CellEditor(QWidget *parent) : QLineEdit(parent)
 
 void CellEditor::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Paste) && !pasteFits(QClipboard::Clipboard)) {
+    if (event->matches(QKeySequence::Paste)) {
         event->accept();
+        pasteFromClipboard();
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void CellEditor::pasteFromClipboard()
+{
+    if (isReadOnly())
+        return;
+    const QString pasted = readClipboardText();
+    if (holdsCellBreaks(pasted))
+        emit cellsPasted();
+    else if (fits(pasted))
+        paste();
 }
 
 // On X11 the middle button pastes the selection.
@@ -69,13 +82,15 @@ void CellEditor::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's own paste action, checked first like the keys.
-    if (QAction *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-        pasteAction->disconnect(this);
-        connect(pasteAction, &QAction::triggered, this, [this] {
-            if (pasteFits(QClipboard::Clipboard))
-                paste();
-        });
+    // Qt's own paste action, which goes the way of the keys. Qt 6.4 names none of its
+    // entries; each ends in a tab and its key's text.
+    const QString pasteKey = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction *> entries = menu->actions();
+    const auto pasteEntry = std::find_if(
+        entries.begin(), entries.end(), [&pasteKey](const QAction *entry) { return entry->text().endsWith(pasteKey); });
+    if (pasteEntry != entries.end()) {
+        (*pasteEntry)->disconnect(this);
+        connect(*pasteEntry, &QAction::triggered, this, &CellEditor::pasteFromClipboard);
     }
     menu->popup(event->globalPos());
 }
@@ -95,12 +110,14 @@ void CellEditor::inputMethodEvent(QInputMethodEvent *event)
 
 bool CellEditor::pasteFits(int mode) const
 {
-    if (isReadOnly())
-        return false;
     // The line edit reads the clipboard once more, without a wait now that the owner has
     // answered.
-    const QString pasted = readClipboardText(static_cast<QClipboard::Mode>(mode));
-    if (pasted.isEmpty())
+    return fits(readClipboardText(static_cast<QClipboard::Mode>(mode)));
+}
+
+bool CellEditor::fits(const QString &pasted) const
+{
+    if (isReadOnly() || pasted.isEmpty())
         return false;
     ensureEditorMemory(lengthWith(pasted.size()));
     return true;

@@ -17,6 +17,11 @@ class CellEditor : public QLineEdit {
 public:
     explicit CellEditor(QWidget *parent = nullptr);
 
+signals:
+    // A paste from the clipboard brought cells, split by tabs or line breaks, which belong in
+    // the grid's cells rather than in this one; the editor has left its text as it was.
+    void cellsPasted();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -25,9 +30,12 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    // Ctrl+V and the menu's paste: the clipboard's text into the editor, or its cells on.
+    void pasteFromClipboard();
     // Whether a paste from the clipboard in mode is to go ahead: the clipboard holds a text,
     // and the editor has room for it.
     bool pasteFits(int mode) const;
+    bool fits(const QString &pasted) const;
     // The length of the text after inserting `inserted` characters in place of the selection.
     qsizetype lengthWith(qsizetype inserted) const;
 };

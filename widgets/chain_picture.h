@@ -2,10 +2,16 @@
 // with its kind's number while the chain is short enough to read them.
 #pragma once
 
+#include "arrangement/stock_model.h"
 #include "widgets/pennant_layout.h"
 
+#include <QImage>
+
 #include <QList>
+#include <QStaticText>
 #include <QWidget>
+
+#include <array>
 
 namespace wimpel {
 
@@ -15,8 +21,8 @@ class ChainPicture : public QWidget {
 public:
     explicit ChainPicture(QWidget *parent = nullptr);
 
-    // Kind numbers in chain order; showing a chain ends the faded look.
-    void setChain(const QList<int> &kinds);
+    // The chain as its pennants' kind numbers, in order; showing a chain ends the faded look.
+    void setChain(const QList<int> &chain);
     const QList<int> &chain() const;
     // The chain shown is no longer the answer to the stock: faded, under "letzte Kette".
     void setFaded(bool faded);
@@ -24,6 +30,9 @@ public:
     // The pennant marked as current, or -1 for none.
     void setCurrentPennant(int index);
     int currentPennant() const;
+
+    // The pennants' largest width, which a picture larger than the stored one raises.
+    void setLargestPennantWidth(double width);
 
     // The layout at the picture's present size.
     const PennantLayout &layout() const;
@@ -44,14 +53,26 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Draws what reaches into the area, so a paint of part of the picture costs that part;
+    // in pixels, stamps of the pennants stand in for drawing each one.
+    void drawArea(QPainter &painter, const QRectF &area) const;
+    void drawPennants(QPainter &painter, const QRectF &area) const;
+    void drawPennant(QPainter &painter, const QRectF &pennant, int kind) const;
+    const QImage &stampOf(int kind, qreal ratio) const;
+    // Once per chain and size, not per paint: the layout and the numbers' text.
     void relayout();
     void nameForScreenReaders();
     QFont numberFont() const;
 
-    QList<int> kinds;
+    QList<int> kinds; // the chain shown, kind numbers in order
     bool faded = false;
     int current = -1;
+    double largestWidth = largestPennantWidth;
     PennantLayout pennants;
+    QList<QStaticText> numbers; // of kinds 1 to 10, while the layout is numbered
+    // A pennant of each kind, and one for any other number, as the screen shows it.
+    mutable std::array<QImage, KindCount + 1> stamps;
+    mutable qreal stampRatio = 0;
 };
 
 } // namespace wimpel

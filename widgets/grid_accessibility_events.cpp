@@ -29,9 +29,9 @@ GridAccessibilityEvents::GridAccessibilityEvents(QAbstractItemView *grid, String
     connect(cells, &StringGridModel::headerDataChanged, this,
             [this](Qt::Orientation, int first, int last) { announceChange(0, first, last); });
     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridAccessibilityEvents::announceShownTexts);
-    connect(cells, &StringGridModel::columnsInserted, this, [this] { announceChildren(QAccessible::ObjectCreated); });
-    connect(cells, &StringGridModel::columnsAboutToBeRemoved, this,
-            [this] { announceChildren(QAccessible::ObjectDestroyed); });
+    // The accessible table itself tells of removed children, which the bridge would tell only
+    // to clients that listen for state changes.
+    connect(cells, &StringGridModel::columnsInserted, this, &GridAccessibilityEvents::announceNewChildren);
 }
 
 // Qt announces the table itself as focused right after this event. The current cell follows
@@ -95,12 +95,12 @@ bool GridAccessibilityEvents::isShown(int column) const
     return grid->isVisible() && grid->visualRect(cells->index(0, column)).intersects(grid->viewport()->rect());
 }
 
-void GridAccessibilityEvents::announceChildren(QAccessible::Event type)
+void GridAccessibilityEvents::announceNewChildren()
 {
     if (!QAccessible::isActive())
         return;
     const int columns = cells->columnCount();
-    QAccessibleEvent event(grid, type);
+    QAccessibleEvent event(grid, QAccessible::ObjectCreated);
     event.setChild(gridChildIndex(columns - 1, 1, columns));
     QAccessible::updateAccessibility(&event);
 }

@@ -1,10 +1,9 @@
 // The accessibility events of a string grid, numbered as its accessible table numbers its
 // children: focus on the current cell, selection, changed texts, and the children that a
-// change of the column count adds or takes away. A cell's changed text is told while the cell
-// shows or is current, else when it comes to show or to be current, as GTK's tables tell only
-// of the rows they show: Orca passes over every event that is not about the focus while it
-// has more than 50 queued, a notice of the window among them, and a solve changes hundreds
-// of cells.
+// change of the column count adds (the accessible table tells of those it takes away). A
+// cell's changed text is told while the cell shows or is current, else when it comes to show
+// or to be current, as GTK's tables tell only of the rows they show: Orca passes over every event that is not about the
+// focus while it has more than 50 queued, a notice of the window among them, and a solve changes hundreds of cells.
 #pragma once
 
 #include <QAccessible>
@@ -39,10 +38,10 @@ private:
     // The changes not yet told of the cells that show now.
     void announceShownTexts();
     bool isShown(int column) const;
-    // That the table's children changed: the last child created, or about to go. Qt 6.4's
-    // bridge drops the table's model change and sends a children change whose child clients
-    // cannot read; for a child's creation or end it sends one that they can.
-    void announceChildren(QAccessible::Event type);
+    // That the table has new children: the last child created. Qt 6.4's bridge drops the
+    // table's model change and sends a children change whose child clients cannot read; for a
+    // child's creation it sends one that they can.
+    void announceNewChildren();
 
     QAbstractItemView *grid;
     StringGridModel *cells;

@@ -6,9 +6,11 @@
 #include "widgets/cell_delegate.h"
 #include "widgets/cell_editor.h"
 #include "widgets/grid_accessibility_events.h"
+#include "widgets/grid_children.h"
 #include "widgets/grid_header.h"
 #include "widgets/string_grid_model.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -83,6 +85,13 @@ TStringGrid::TStringGrid(QWidget *parent)
 
     setDefaultColWidth(defaultColWidth);
     setCol(0);
+
+    // Cells pasted into the open editor go where the grid pastes them, from the editor's
+    // cell on, which keeps the text that the editor showed.
+    connect(delegate, &CellDelegate::cellsPasted, this, [this] {
+        closeCellEditor();
+        pasteClipboard();
+    });
 }
 
 std::string TStringGrid::cell(int col, int row) const
@@ -183,6 +192,24 @@ void TStringGrid::setCol(int col)
 QItemSelectionModel::SelectionFlags TStringGrid::selectionCommand(const QModelIndex &index, const QEvent *event) const
 {
     return event ? QTableView::selectionCommand(index, event) : QItemSelectionModel::ClearAndSelect;
+}
+
+void TStringGrid::setDescription(const QString &text)
+{
+    if (text == accessibleDescription())
+        return;
+    // Qt tells of the table's new description; the current cell's follows it.
+    setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        event.setChild(gridChildIndex(col(), 1, colCount()));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString TStringGrid::description() const
+{
+    return accessibleDescription();
 }
 
 QLineEdit *TStringGrid::cellEditor() const

@@ -58,6 +58,12 @@ public:
     enum class CopiedColumns { Selected, All };
     QList<QStringList> copiedRows(CopiedColumns columns) const;
 
+    // A word on the table for screen readers beyond its name, such as that its texts are no
+    // longer current: the table's accessible description, which its current cell answers
+    // too; empty for none. Readers hear of each change.
+    void setDescription(const QString &text);
+    QString description() const;
+
     // The open cell editor, or nullptr.
     QLineEdit *cellEditor() const;
     // Closes the open editor, if any, which ends its edit as Enter would.

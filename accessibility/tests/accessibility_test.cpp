@@ -1,21 +1,23 @@
-// The window as a screen reader reads it, asked through Qt's accessibility interfaces
-// directly: roles, names, relations, the count field's value and text, the tables' cells and
-// the focus. Events need a live bridge: the end-to-end test listens for them.
-#include "testing/answer_box.h"
-#include "testing/shown_form.h"
+// The accessible interfaces of the window's controls as a screen reader asks them, through
+// Qt's accessibility interfaces directly, on the controls alone: the count field's value and
+// text, the tables' cells with their places and headers, the cell editor's text, notices.
+// Events need a live bridge: the end-to-end test listens for them. The window's own names
+// and focus are the main window's tests.
+#include "accessibility/accessible_factory.h"
 #include "testing/start_up_stock.h"
 #include "testing/state_waits.h"
 #include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -46,6 +48,43 @@ const QStringList sampleTexts{"", "10", "123", "-5", "  7 ", "Zwei Wörter. Und 
 
 enum class Edit { Delete, Insert, Replace };
 
+// The stock table with the start-up stock, the count field at 10 and the solution table with
+// the start-up chain, shaped and placed as the window has them, in a window of their own.
+struct Controls {
+    QWidget window;
+    TStringGrid *stock = new TStringGrid(&window);
+    TSpinEdit *count = new TSpinEdit(&window);
+    TStringGrid *solution = new TStringGrid(&window);
+
+    Controls()
+    {
+        window.resize(870, 640);
+        // The window's font: in the default one a text of two words runs past a cell.
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        window.setFont(font);
+        stock->setObjectName(QStringLiteral("stock"));
+        stock->setGeometry(88, 64, 654, 54);
+        shapeAsStockTable(*stock);
+        stock->setAccessibleName(QStringLiteral("Wimpelsorten"));
+        for (int col = 0; col < 10; ++col) {
+            stock->setCell(col, 0, std::to_string(col + 1));
+            stock->setCell(col, 1, std::to_string(startUpStock[col]));
+        }
+        count->setGeometry(240, 35, 121, 22);
+        count->setValue(10);
+        solution->setObjectName(QStringLiteral("solution"));
+        solution->setGeometry(88, 184, 654, 73);
+        shapeAsSolutionTable(*solution);
+        const std::vector<std::int32_t> chain = startUpChain();
+        solution->setColCount(static_cast<std::int32_t>(chain.size()));
+        for (int col = 0; col < solution->colCount(); ++col) {
+            solution->setCell(col, 0, std::to_string(col + 1));
+            solution->setCell(col, 1, std::to_string(chain[col]));
+        }
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -57,19 +96,15 @@ private slots:
     void init();
     void cleanup();
 
-    void windowIsTheFrameForm1();
-    void countFieldIsANamedSpinBox();
     void countFieldValue_data();
     void countFieldValue();
     void stepButtonsHaveNames();
-    void tablesHaveNamesAndOneDataRow();
     void everyCellAnswersByIndexAndPosition();
     void cellRectangles_data();
     void cellRectangles();
     void bridgeNumberingFindsEveryCell();
     void onlyCellsOnScreenShow_data();
     void onlyCellsOnScreenShow();
-    void solutionTableReadsTheStartUpChain();
     void cellEditorIsTextOfItsTable();
     void textItemsAtEveryOffset_data();
     void textItemsAtEveryOffset();
@@ -88,45 +123,36 @@ private slots:
     void charactersStandSideBySide();
     void countFieldValueIsHeldInRange_data();
     void countFieldValueIsHeldInRange();
-    void cellIsFocusedOnlyWithItsTable();
+    void textRangesInsideTheText_data();
+    void textRangesInsideTheText();
+    void caretOfTheField_data();
+    void caretOfTheField();
+    void rangeSelectionAnswers_data();
+    void rangeSelectionAnswers();
+    void cellsOutsideTheTable_data();
+    void cellsOutsideTheTable();
+    void tableDescriptionReachesTheCurrentCell();
     void noticeShowsWhileItTells();
-    void errorBoxIsAnAlert();
 
 private:
     QLineEdit *openStockEditor(const QString &text);
     QList<QAccessibleTextInterface *> textsHolding(const QString &text);
     QList<QAccessibleInterface *> editableHolding(const QString &text);
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<Controls> controls;
 };
 
 void AccessibilityTest::init()
 {
-    QVERIFY(showNewForm(form));
+    installAccessibleInterfaces();
+    controls = std::make_unique<Controls>();
+    controls->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&controls->window));
 }
 
 void AccessibilityTest::cleanup()
 {
-    form.reset();
-}
-
-void AccessibilityTest::windowIsTheFrameForm1()
-{
-    QAccessibleInterface *window = accessibleOf(form.get());
-    QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
-}
-
-// Named once, by its own name: a screen reader's Where Am I says a labelling label and the name
-// both, here the same words twice.
-void AccessibilityTest::countFieldIsANamedSpinBox()
-{
-    QAccessibleInterface *field = accessibleOf(form->SpE_Anzahl);
-    QCOMPARE(field->role(), QAccessible::SpinBox);
-    QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Anzahl verschiedener Wimpel"));
-    QVERIFY(field->relations(QAccessible::Label).isEmpty());
-    QVERIFY(accessibleOf(form->Label1)->relations(QAccessible::Labelled).isEmpty());
-    QVERIFY(field->state().editable);
+    controls.reset();
 }
 
 void AccessibilityTest::countFieldValue_data()
@@ -145,8 +171,8 @@ void AccessibilityTest::countFieldValue()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    form->SpE_Anzahl->setText(text);
-    QAccessibleInterface *field = accessibleOf(form->SpE_Anzahl);
+    controls->count->setText(text);
+    QAccessibleInterface *field = accessibleOf(controls->count);
     QAccessibleValueInterface *values = field->valueInterface();
     QVERIFY(values);
     QCOMPARE(values->currentValue().toInt(), value);
@@ -159,30 +185,15 @@ void AccessibilityTest::countFieldValue()
 
 void AccessibilityTest::stepButtonsHaveNames()
 {
-    QCOMPARE(accessibleOf(form->SpE_Anzahl->upButton())->text(QAccessible::Name), QStringLiteral("Anzahl erhöhen"));
-    QCOMPARE(accessibleOf(form->SpE_Anzahl->downButton())->text(QAccessible::Name),
-             QStringLiteral("Anzahl verringern"));
-}
-
-void AccessibilityTest::tablesHaveNamesAndOneDataRow()
-{
-    for (const auto &[grid, name] : {std::pair{form->SG_Wimpelsorten, QStringLiteral("Wimpelsorten")},
-                                     std::pair{form->SG_Loesung, QStringLiteral("Lösung")}}) {
-        QAccessibleInterface *table = accessibleOf(grid);
-        QCOMPARE(table->role(), QAccessible::Table);
-        QCOMPARE(table->text(QAccessible::Name), name);
-        QAccessibleTableInterface *cells = table->tableInterface();
-        QVERIFY(cells);
-        QCOMPARE(cells->rowCount(), 1);
-        QCOMPARE(cells->columnCount(), grid->colCount());
-    }
+    QCOMPARE(accessibleOf(controls->count->upButton())->text(QAccessible::Name), QStringLiteral("Anzahl erhöhen"));
+    QCOMPARE(accessibleOf(controls->count->downButton())->text(QAccessible::Name), QStringLiteral("Anzahl verringern"));
 }
 
 // Index to position and back, extents, text and header of every cell, as AT-SPI's
 // GetIndexAt, GetAccessibleAt and the table cell interface ask them.
 void AccessibilityTest::everyCellAnswersByIndexAndPosition()
 {
-    for (TStringGrid *grid : {form->SG_Wimpelsorten, form->SG_Loesung}) {
+    for (TStringGrid *grid : {controls->stock, controls->solution}) {
         QAccessibleInterface *table = accessibleOf(grid);
         QAccessibleTableInterface *cells = table->tableInterface();
         for (int column = 0; column < cells->columnCount(); ++column) {
@@ -216,11 +227,11 @@ void AccessibilityTest::cellRectangles_data()
     // Inside the 2-pixel frame: the header row 25 pixels high with its grid line, then the data
     // row. A header section holds its column's grid line; a data cell stops before it.
     // clang-format off
-    QTest::newRow("stock, first") << "SG_Wimpelsorten" << 0 << QRect(2, 27, 64, 24) << QRect(2, 2, 65, 25);
-    QTest::newRow("stock, fourth") << "SG_Wimpelsorten" << 3 << QRect(197, 27, 64, 24) << QRect(197, 2, 65, 25);
-    QTest::newRow("stock, last") << "SG_Wimpelsorten" << 9 << QRect(587, 27, 64, 24) << QRect(587, 2, 65, 25);
-    QTest::newRow("solution, first") << "SG_Loesung" << 0 << QRect(2, 27, 30, 24) << QRect(2, 2, 31, 25);
-    QTest::newRow("solution, twentieth") << "SG_Loesung" << 19 << QRect(591, 27, 30, 24) << QRect(591, 2, 31, 25);
+    QTest::newRow("stock, first") << "stock" << 0 << QRect(2, 27, 64, 24) << QRect(2, 2, 65, 25);
+    QTest::newRow("stock, fourth") << "stock" << 3 << QRect(197, 27, 64, 24) << QRect(197, 2, 65, 25);
+    QTest::newRow("stock, last") << "stock" << 9 << QRect(587, 27, 64, 24) << QRect(587, 2, 65, 25);
+    QTest::newRow("solution, first") << "solution" << 0 << QRect(2, 27, 30, 24) << QRect(2, 2, 31, 25);
+    QTest::newRow("solution, twentieth") << "solution" << 19 << QRect(591, 27, 30, 24) << QRect(591, 2, 31, 25);
     // clang-format on
 }
 
@@ -230,7 +241,7 @@ void AccessibilityTest::cellRectangles()
     QFETCH(int, column);
     QFETCH(QRect, cell);
     QFETCH(QRect, header);
-    auto *grid = form->findChild<TStringGrid *>(table);
+    auto *grid = controls->window.findChild<TStringGrid *>(table);
     QVERIFY(grid);
     QAccessibleInterface *accessible = accessibleOf(grid);
     QAccessibleInterface *data = accessible->tableInterface()->cellAt(0, column);
@@ -246,7 +257,7 @@ void AccessibilityTest::cellRectangles()
 // column c must be child c, standing above data cell c.
 void AccessibilityTest::bridgeNumberingFindsEveryCell()
 {
-    for (TStringGrid *grid : {form->SG_Wimpelsorten, form->SG_Loesung}) {
+    for (TStringGrid *grid : {controls->stock, controls->solution}) {
         QAccessibleInterface *table = accessibleOf(grid);
         QAccessibleTableInterface *cells = table->tableInterface();
         const int columns = cells->columnCount();
@@ -275,9 +286,9 @@ void AccessibilityTest::onlyCellsOnScreenShow_data()
     QTest::addColumn<QList<int>>("hidden");
     // The solution table's 650 pixels inside its frame hold 31 pixels a column: columns 0 to
     // 20, the last of them in part.
-    QTest::newRow("stock") << "SG_Wimpelsorten" << -1 << QList<int>{0, 5, 9} << QList<int>{};
-    QTest::newRow("solution at its start") << "SG_Loesung" << -1 << QList<int>{0, 19, 20} << QList<int>{21, 99, 171};
-    QTest::newRow("solution at its end") << "SG_Loesung" << 171 << QList<int>{151, 171} << QList<int>{0, 20};
+    QTest::newRow("stock") << "stock" << -1 << QList<int>{0, 5, 9} << QList<int>{};
+    QTest::newRow("solution at its start") << "solution" << -1 << QList<int>{0, 19, 20} << QList<int>{21, 99, 171};
+    QTest::newRow("solution at its end") << "solution" << 171 << QList<int>{151, 171} << QList<int>{0, 20};
 }
 
 // A cell or header far right of the table's visible part once said it was showing.
@@ -287,9 +298,7 @@ void AccessibilityTest::onlyCellsOnScreenShow()
     QFETCH(int, scrolledTo);
     QFETCH(QList<int>, shown);
     QFETCH(QList<int>, hidden);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTRY_COMPARE(form->SG_Loesung->colCount(), 172);
-    auto *grid = form->findChild<TStringGrid *>(table);
+    auto *grid = controls->window.findChild<TStringGrid *>(table);
     QVERIFY(grid);
     if (scrolledTo >= 0)
         grid->scrollTo(grid->model()->index(0, scrolledTo));
@@ -305,31 +314,17 @@ void AccessibilityTest::onlyCellsOnScreenShow()
             }
         }
     }
-    form->hide();
+    controls->window.hide();
     QVERIFY(cells->cellAt(0, 0)->state().invisible);
     QVERIFY(cells->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().first()->state().invisible);
 }
 
-void AccessibilityTest::solutionTableReadsTheStartUpChain()
-{
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QTRY_COMPARE(accessibleOf(form->SG_Loesung)->tableInterface()->columnCount(), 172);
-    QAccessibleTableInterface *cells = accessibleOf(form->SG_Loesung)->tableInterface();
-    const std::vector<std::int32_t> chain = wimpel::startUpChain();
-    for (int column = 0; column < 172; ++column) {
-        QAccessibleInterface *cell = cells->cellAt(0, column);
-        QCOMPARE(cell->text(QAccessible::Name), QString::number(chain[column]));
-        QCOMPARE(cell->tableCellInterface()->columnHeaderCells().first()->text(QAccessible::Name),
-                 QString::number(column + 1));
-    }
-}
-
 QLineEdit *AccessibilityTest::openStockEditor(const QString &text)
 {
-    if (!focused(*form->SG_Wimpelsorten))
+    if (!focused(*controls->stock))
         return nullptr;
-    QTest::keyClick(form->SG_Wimpelsorten, Qt::Key_F2);
-    QLineEdit *editor = form->SG_Wimpelsorten->cellEditor();
+    QTest::keyClick(controls->stock, Qt::Key_F2);
+    QLineEdit *editor = controls->stock->cellEditor();
     if (editor)
         editor->setText(text);
     return editor;
@@ -338,21 +333,21 @@ QLineEdit *AccessibilityTest::openStockEditor(const QString &text)
 // The count field's and the open cell editor's text interfaces, holding text.
 QList<QAccessibleTextInterface *> AccessibilityTest::textsHolding(const QString &text)
 {
-    form->SpE_Anzahl->setText(text);
+    controls->count->setText(text);
     QLineEdit *editor = openStockEditor(text);
     if (!editor)
         return {};
-    return {accessibleOf(form->SpE_Anzahl)->textInterface(), accessibleOf(editor)->textInterface()};
+    return {accessibleOf(controls->count)->textInterface(), accessibleOf(editor)->textInterface()};
 }
 
 // The count field's and the open cell editor's accessible interfaces, holding text.
 QList<QAccessibleInterface *> AccessibilityTest::editableHolding(const QString &text)
 {
-    form->SpE_Anzahl->setText(text);
+    controls->count->setText(text);
     QLineEdit *editor = openStockEditor(text);
     if (!editor)
         return {};
-    return {accessibleOf(form->SpE_Anzahl), accessibleOf(editor)};
+    return {accessibleOf(controls->count), accessibleOf(editor)};
 }
 
 void AccessibilityTest::cellEditorIsTextOfItsTable()
@@ -360,7 +355,7 @@ void AccessibilityTest::cellEditorIsTextOfItsTable()
     QLineEdit *editor = openStockEditor("12");
     QVERIFY(editor);
     QAccessibleInterface *text = accessibleOf(editor);
-    QAccessibleInterface *table = accessibleOf(form->SG_Wimpelsorten);
+    QAccessibleInterface *table = accessibleOf(controls->stock);
     QCOMPARE(text->role(), QAccessible::EditableText);
     QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Wimpelsorten 1"));
     QCOMPARE(text->parent(), table);
@@ -591,18 +586,18 @@ void AccessibilityTest::cellEditorEditsReachTheCell()
     QAccessibleEditableTextInterface *editing = accessibleOf(editor)->editableTextInterface();
     QVERIFY(editing);
     editing->insertText(intMax, "7");
-    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QStringLiteral("17"));
+    QCOMPARE(controls->stock->cellText(0, 1), QStringLiteral("17"));
     editing->replaceText(0, -1, "3");
-    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QStringLiteral("3"));
+    QCOMPARE(controls->stock->cellText(0, 1), QStringLiteral("3"));
     editing->deleteText(intMin, intMax);
-    QCOMPARE(form->SG_Wimpelsorten->cellText(0, 1), QString());
+    QCOMPARE(controls->stock->cellText(0, 1), QString());
 }
 
 // The cells offer the editing interface, read-only: without one, the bridge's own fallback
 // would write past the text.
 void AccessibilityTest::cellsRefuseEdits()
 {
-    QAccessibleInterface *table = accessibleOf(form->SG_Wimpelsorten);
+    QAccessibleInterface *table = accessibleOf(controls->stock);
     for (int index = 0; index < table->childCount(); ++index) {
         QAccessibleInterface *cell = table->child(index);
         const QString before = cell->text(QAccessible::Name);
@@ -623,7 +618,7 @@ void AccessibilityTest::everyTextCallTakesAnyOffsets()
 {
     QList<QAccessibleInterface *> interfaces = editableHolding("12");
     QCOMPARE(interfaces.size(), 2);
-    interfaces << accessibleOf(form->SG_Wimpelsorten)->child(0) << accessibleOf(form->SG_Wimpelsorten)->child(10);
+    interfaces << accessibleOf(controls->stock)->child(0) << accessibleOf(controls->stock)->child(10);
     for (QAccessibleInterface *accessible : interfaces) {
         QAccessibleTextInterface *texts = accessible->textInterface();
         QAccessibleEditableTextInterface *editing = accessible->editableTextInterface();
@@ -668,10 +663,16 @@ void AccessibilityTest::charactersStandSideBySide_data()
     QTest::newRow("number, caret at the end") << "123" << 3;
     QTest::newRow("number, caret inside") << "123" << 1;
     QTest::newRow("words") << "Zwei Wörter" << 0;
+    QTest::newRow("two ones") << "11" << 2;
+    QTest::newRow("two ones, caret between") << "11" << 1;
+    QTest::newRow("narrow and wide") << "1W1i" << 0;
+    QTest::newRow("umlaut") << "ä1" << 2;
 }
 
-// In a line edit each character stands right after the one before, on the caret's line and
-// inside the field, wherever the caret is; outside the text there is none.
+// In a line edit each character stands right after the one before, sharing at most an edge
+// with it, on the caret's line and inside the field, wherever the caret is, and the middle of
+// a character names it (that of the first "1" of "11" named the second); outside the text
+// there is none.
 void AccessibilityTest::charactersStandSideBySide()
 {
     QFETCH(QString, text);
@@ -686,15 +687,16 @@ void AccessibilityTest::charactersStandSideBySide()
             QVERIFY2(character.width() > 0, qPrintable(where));
             QCOMPARE(character.top(), caretRect.top());
             QCOMPARE(character.height(), caretRect.height());
+            QCOMPARE(texts->offsetAtPoint(character.center()), offset);
             if (offset > 0)
-                QVERIFY2(std::abs(character.left() - before.right() - 1) <= 1, qPrintable(where));
+                QVERIFY2(character.left() == before.right() + 1, qPrintable(where));
             before = character;
         }
         QVERIFY(texts->characterRect(-1).isNull());
         QVERIFY(texts->characterRect(static_cast<int>(text.size())).isNull());
     }
-    const QRect field(form->SpE_Anzahl->mapToGlobal(QPoint(0, 0)), form->SpE_Anzahl->size());
-    QAccessibleTextInterface *fieldText = accessibleOf(form->SpE_Anzahl)->textInterface();
+    const QRect field(controls->count->mapToGlobal(QPoint(0, 0)), controls->count->size());
+    QAccessibleTextInterface *fieldText = accessibleOf(controls->count)->textInterface();
     QVERIFY(field.contains(fieldText->characterRect(0)));
     QVERIFY(field.contains(fieldText->characterRect(static_cast<int>(text.size()) - 1)));
 }
@@ -715,30 +717,139 @@ void AccessibilityTest::countFieldValueIsHeldInRange()
 {
     QFETCH(double, asked);
     QFETCH(int, value);
-    QAccessibleValueInterface *values = accessibleOf(form->SpE_Anzahl)->valueInterface();
+    QAccessibleValueInterface *values = accessibleOf(controls->count)->valueInterface();
     values->setCurrentValue(asked);
     QCOMPARE(values->currentValue().toInt(), value);
-    QCOMPARE(form->SpE_Anzahl->value(), value);
+    QCOMPARE(controls->count->value(), value);
 }
 
-void AccessibilityTest::cellIsFocusedOnlyWithItsTable()
+void AccessibilityTest::textRangesInsideTheText_data()
 {
-    QAccessibleTableInterface *stock = accessibleOf(form->SG_Wimpelsorten)->tableInterface();
-    QAccessibleTableInterface *solution = accessibleOf(form->SG_Loesung)->tableInterface();
-    QVERIFY(form->SG_Wimpelsorten->hasFocus());
-    QVERIFY(stock->cellAt(0, 0)->state().focused);
-    QVERIFY(!solution->cellAt(0, 0)->state().focused);
-    QCOMPARE(accessibleOf(form->SG_Wimpelsorten)->focusChild(), stock->cellAt(0, 0));
-    form->SpE_Anzahl->setFocus();
-    QVERIFY(!stock->cellAt(0, 0)->state().focused);
-    QCOMPARE(accessibleOf(form->SG_Wimpelsorten)->focusChild(), nullptr);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("inside") << "12345" << 1 << 3 << "23";
+    QTest::newRow("to the end") << "12345" << 2 << 5 << "345";
+    QTest::newRow("last character") << "12345" << 4 << 5 << "5";
+    QTest::newRow("empty, inside") << "12345" << 3 << 3 << "";
+    QTest::newRow("letter with its mark") << "a\u0308b" << 1 << 3 << "\u0308b";
+}
+
+// A range that does not start at 0 holds exactly end - start characters, in a cell as in the
+// count field.
+void AccessibilityTest::textRangesInsideTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, range);
+    controls->stock->setCellText(0, 1, text);
+    controls->count->setText(text);
+    for (QAccessibleInterface *accessible :
+         {accessibleOf(controls->stock)->tableInterface()->cellAt(0, 0), accessibleOf(controls->count)}) {
+        QCOMPARE(accessible->textInterface()->text(start, end), range);
+        QCOMPARE(accessible->textInterface()->text(start, end).size(), end - start);
+    }
+}
+
+void AccessibilityTest::caretOfTheField_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::newRow("start") << 0;
+    QTest::newRow("middle") << 2;
+    QTest::newRow("end") << 5;
+}
+
+void AccessibilityTest::caretOfTheField()
+{
+    QFETCH(int, caret);
+    controls->count->setText("12345");
+    controls->count->setCursorPosition(caret);
+    QCOMPARE(accessibleOf(controls->count)->textInterface()->cursorPosition(), caret);
+}
+
+void AccessibilityTest::rangeSelectionAnswers_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("one cell") << 3 << 3;
+    QTest::newRow("a range") << 2 << 6;
+    QTest::newRow("the whole row") << 0 << 9;
+}
+
+// After a range selected in the stock table: the selected columns, the one row only when it
+// is selected whole, and the counts that go with them.
+void AccessibilityTest::rangeSelectionAnswers()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    TStringGrid *grid = controls->stock;
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(0, first), grid->model()->index(0, last)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QAccessibleTableInterface *table = accessibleOf(grid)->tableInterface();
+    const bool wholeRow = first == 0 && last == grid->colCount() - 1;
+    for (int column = -1; column <= grid->colCount(); ++column)
+        QCOMPARE(table->isColumnSelected(column), column >= first && column <= last);
+    QCOMPARE(table->selectedColumnCount(), last - first + 1);
+    QCOMPARE(table->selectedCellCount(), last - first + 1);
+    QCOMPARE(table->isRowSelected(0), wholeRow);
+    QVERIFY(!table->isRowSelected(1));
+    QCOMPARE(table->selectedRowCount(), wholeRow ? 1 : 0);
+}
+
+void AccessibilityTest::cellsOutsideTheTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("one past the last column") << 0 << 10;
+    QTest::newRow("column -1") << 0 << -1;
+    QTest::newRow("far right") << 0 << intMax;
+    QTest::newRow("row -1") << -1 << 0;
+    QTest::newRow("row 2") << 2 << 0;
+}
+
+// Qt 6.4's bridge reads whatever cellAt gives without a check: outside the table an answer
+// that names no cell, never a cell and never nullptr.
+void AccessibilityTest::cellsOutsideTheTable()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QAccessibleInterface *table = accessibleOf(controls->stock);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(row, column);
+    QVERIFY(cell);
+    QVERIFY(cell->tableCellInterface());
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), -1);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), -1);
+    QCOMPARE(cell->tableCellInterface()->columnExtent(), 0);
+    QCOMPARE(cell->text(QAccessible::Name), QString());
+    QCOMPARE(table->indexOfChild(cell), -1);
+    QVERIFY(!cell->textInterface());
+}
+
+// The window sets it, for one, while the solution table shows a chain that is no longer the
+// stock's answer.
+void AccessibilityTest::tableDescriptionReachesTheCurrentCell()
+{
+    TStringGrid *grid = controls->solution;
+    QAccessibleInterface *table = accessibleOf(grid);
+    grid->setCol(5);
+    grid->setDescription(QStringLiteral("vorige Kette"));
+    QCOMPARE(table->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    QCOMPARE(table->tableInterface()->cellAt(0, 5)->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QString());
+    grid->setCol(4);
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QStringLiteral("vorige Kette"));
+    grid->setDescription({});
+    QCOMPARE(table->text(QAccessible::Description), QString());
+    QCOMPARE(table->tableInterface()->cellAt(0, 4)->text(QAccessible::Description), QString());
 }
 
 // A line on screen and its notice: to a screen reader a notification inside the line, with
 // the line's text, showing while it tells it; the widget itself never shows.
 void AccessibilityTest::noticeShowsWhileItTells()
 {
-    auto *line = new QLabel(form->widget());
+    auto *line = new QLabel(&controls->window);
     line->setGeometry(88, 600, 400, 16);
     line->show();
     auto *notice = new Notice(line, std::chrono::milliseconds(50));
@@ -760,27 +871,6 @@ void AccessibilityTest::noticeShowsWhileItTells()
     QVERIFY(!notice->isVisible());
     QTRY_VERIFY(told->state().invisible);
     QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Neuer Bestand"));
-}
-
-// The box keeps what Qt gives it: an alert whose message is readable, with OK focused.
-void AccessibilityTest::errorBoxIsAnAlert()
-{
-    form->SG_Wimpelsorten->setCell(0, 1, "x");
-    QAccessible::Role role = QAccessible::NoRole;
-    QString message;
-    QAccessible::Role focusedRole = QAccessible::NoRole;
-    whenBoxShown([this] { form->Button1->click(); },
-                 [&](QMessageBox &box) {
-                     role = accessibleOf(&box)->role();
-                     message = accessibleOf(&box)->text(QAccessible::Value)
-                         + accessibleOf(&box)->text(QAccessible::Description);
-                     for (QLabel *label : box.findChildren<QLabel *>())
-                         message += accessibleOf(label)->text(QAccessible::Name);
-                     focusedRole = accessibleOf(QApplication::focusWidget())->role();
-                 });
-    QCOMPARE(role, QAccessible::AlertMessage);
-    QVERIFY2(message.contains("'x' is not a valid integer value."), qPrintable(message));
-    QCOMPARE(focusedRole, QAccessible::Button);
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -25,7 +25,7 @@ xmllint --noout "$home/Kette.svg" || fail "the SVG does not parse"
 grep -q '<title>Wimpelkette, 172 Wimpel</title>' "$home/Kette.svg" || fail "the SVG is not the chain's"
 
 xdotool windowfocus --sync "$WINDOW" key ctrl+p
-printing=$(wait_for_window "Print")
+printing=$(wait_for_window "Drucken")
 [ -n "$printing" ] || fail "Ctrl+P opened no print dialog"
 xdotool windowfocus --sync "$printing" key Escape
 

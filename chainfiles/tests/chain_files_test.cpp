@@ -1,15 +1,15 @@
 // The chain kept in files and on paper: PNG, SVG and text files as written and read back,
 // writes that fail and leave nothing, the question before a file is replaced, the dialogs
-// starting in the home folder, a PDF of one landscape page, and the keys that open them.
+// starting in the home folder and a PDF of one landscape page. The keys that open the
+// dialogs in the window are the main window's tests.
 #include "chainfiles/chain_files.h"
 #include "chainfiles/svg_print_module.h"
 #include "testing/answer_box.h"
-#include "testing/grid_harness.h"
 #include "testing/modal_steps.h"
-#include "testing/shown_form.h"
+#include "testing/start_up_stock.h"
 #include "widgets/chain_picture.h"
-#include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
+#include "widgets/table_shapes.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -107,11 +107,49 @@ private:
     rlimit previous{};
 };
 
-enum class Kept { Png, Svg, Text };
+enum class Kept { Png, Svg, Text, Pdf };
+
+// What HOME holds, and the folder in which the dialogs start.
+enum class Home { Usable, Unset, Missing, AFile, RootFolder };
+enum class Start { AtHome, InCurrentFolder, InTmp };
+enum class Dialog { Image, Text, Print };
+
+// What the window keeps of a solved chain: the solution table and the picture, shaped and
+// placed as the window has them, in a window of their own.
+struct SolvedChain {
+    QWidget window;
+    TStringGrid *solution = new TStringGrid(&window);
+    ChainPicture *picture = new ChainPicture(&window);
+
+    SolvedChain()
+    {
+        window.resize(870, 640);
+        solution->setGeometry(88, 184, 654, 73);
+        shapeAsSolutionTable(*solution);
+        solution->setHeaderCopiedWithWholeRow(true);
+        picture->setGeometry(88, 270, 654, 290);
+    }
+
+    // The chain in the table as "Lösung" writes it, positions above kinds, and in the picture.
+    void show(const std::vector<std::int32_t> &chain)
+    {
+        QList<int> kinds;
+        for (std::size_t position = 0; position < chain.size(); ++position) {
+            solution->setCell(static_cast<int>(position), 0, std::to_string(position + 1));
+            solution->setCell(static_cast<int>(position), 1, std::to_string(chain[position]));
+            kinds << chain[position];
+        }
+        solution->setColCount(static_cast<std::int32_t>(chain.size()));
+        picture->setChain(kinds);
+    }
+};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Kept)
+Q_DECLARE_METATYPE(Home)
+Q_DECLARE_METATYPE(Start)
+Q_DECLARE_METATYPE(Dialog)
 
 class ChainFilesTest : public QObject {
     Q_OBJECT
@@ -128,27 +166,30 @@ private slots:
     void failedWriteLeavesNothing();
     void existingFileIsReplacedOnlyWhenAllowed_data();
     void existingFileIsReplacedOnlyWhenAllowed();
-    void dialogsStartInTheHomeFolder_data();
-    void dialogsStartInTheHomeFolder();
+    void dialogsStartInTheStartFolder_data();
+    void dialogsStartInTheStartFolder();
+    void namesTooLongAreRefusedWithABox_data();
+    void namesTooLongAreRefusedWithABox();
     void printsOneLandscapePage();
     void printThroughTheDialog();
+    void printToAFullDiskThroughTheDialog();
     void failedPrintIsReported();
-    void keysOpenTheDialogs_data();
-    void keysOpenTheDialogs();
 
 private:
     QString inFolder(const QString &name) const { return folder->filePath(name); }
     void solveSmallStock();
 
     QTemporaryDir home;
+    QString startedIn; // the current folder at start
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<SolvedChain> solved;
 };
 
 void ChainFilesTest::initTestCase()
 {
     QVERIFY(home.isValid());
     qputenv("HOME", home.path().toLocal8Bit());
+    startedIn = QDir::currentPath();
     setSvgPrintModuleFile(WIMPEL_SVG_PRINT_MODULE);
 }
 
@@ -156,33 +197,34 @@ void ChainFilesTest::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    QVERIFY(showNewForm(form));
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    solved = std::make_unique<SolvedChain>();
+    solved->show(startUpChain());
+    solved->window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&solved->window));
 }
 
 void ChainFilesTest::cleanup()
 {
-    form.reset();
+    qputenv("HOME", home.path().toLocal8Bit());
+    QDir::setCurrent(startedIn);
+    solved.reset();
     folder.reset();
 }
 
-// Six pennants: 1 2 1 2 1 3.
+// The least chain of three, two and one pennants.
 void ChainFilesTest::solveSmallStock()
 {
-    for (int col = 0; col < 10; ++col)
-        form->SG_Wimpelsorten->setCell(col, 1, col < 3 ? std::to_string(3 - col) : std::string());
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QCOMPARE(form->picture->chain(), QList<int>({1, 2, 1, 2, 1, 3}));
+    solved->show({1, 2, 1, 2, 1, 3});
 }
 
 void ChainFilesTest::pngIsTheWindowsPictureAtTwiceTheSize()
 {
     const QString path = inFolder("chain.png");
-    QVERIFY(writeChainImage(form.get(), *form->picture, path, ImageFormat::Png));
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, path, ImageFormat::Png));
     QImage saved(path);
-    QCOMPARE(saved.size(), form->picture->size() * 2);
+    QCOMPARE(saved.size(), solved->picture->size() * 2);
     QCOMPARE(saved.dotsPerMeterX(), 7559); // 192 dots per inch
-    QImage painted = paintedAt(*form->picture, 2);
+    QImage painted = paintedAt(*solved->picture, 2);
     painted.setDevicePixelRatio(1);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), painted);
 }
@@ -191,21 +233,21 @@ void ChainFilesTest::svgIsValidAndRendersAlikeInQtAndLibrsvg()
 {
     solveSmallStock(); // with numbers, which the renderers must place alike too
     const QString path = inFolder("chain.svg");
-    QVERIFY(writeChainImage(form.get(), *form->picture, path, ImageFormat::Svg));
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, path, ImageFormat::Svg));
     QCOMPARE(QProcess::execute("xmllint", {"--noout", path}), 0);
 
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBox(), form->picture->rect());
-    QImage byQt(form->picture->size(), QImage::Format_RGB32);
+    QCOMPARE(renderer.viewBox(), solved->picture->rect());
+    QImage byQt(solved->picture->size(), QImage::Format_RGB32);
     byQt.fill(Qt::white);
     QPainter painter(&byQt);
     renderer.render(&painter);
     painter.end();
-    QVERIFY2(differingShare(byQt, paintedAt(*form->picture, 1)) < 0.01, "Qt's rendering is not the picture");
+    QVERIFY2(differingShare(byQt, paintedAt(*solved->picture, 1)) < 0.01, "Qt's rendering is not the picture");
 
     const QString byLibrsvgPath = inFolder("librsvg.png");
-    const QSize size = form->picture->size();
+    const QSize size = solved->picture->size();
     run("rsvg-convert",
         {"--background-color=white", "-w", QString::number(size.width()), "-h", QString::number(size.height()), "-o",
          byLibrsvgPath, path});
@@ -219,7 +261,7 @@ void ChainFilesTest::textFileHoldsTheTwoRows()
 {
     solveSmallStock();
     const QString path = inFolder("chain.txt");
-    QVERIFY(writeChainText(form.get(), *form->SG_Loesung, path));
+    QVERIFY(writeChainText(&solved->window, *solved->solution, path));
     QCOMPARE(contentOf(path), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
 }
 
@@ -234,6 +276,7 @@ void ChainFilesTest::failedWriteLeavesNothing_data()
     QTest::newRow("disk full, PNG") << "disk full" << Kept::Png << "File too large";
     QTest::newRow("disk full, SVG") << "disk full" << Kept::Svg << "File too large";
     QTest::newRow("disk full, text") << "disk full" << Kept::Text << "File too large";
+    QTest::newRow("disk full, PDF") << "disk full" << Kept::Pdf << "File too large";
     QTest::newRow("no permission, text") << "no permission" << Kept::Text << "Permission denied";
 }
 
@@ -264,9 +307,11 @@ void ChainFilesTest::failedWriteLeavesNothing()
     const SeenBox box = answerBox([&] {
         const std::unique_ptr<FileSizeLimit> limit(where == "disk full" ? new FileSizeLimit(64) : nullptr);
         if (kept == Kept::Text)
-            written = writeChainText(form.get(), *form->SG_Loesung, path);
+            written = writeChainText(&solved->window, *solved->solution, path);
+        else if (kept == Kept::Pdf)
+            written = printChainToPdf(&solved->window, *solved->picture, path);
         else
-            written = writeChainImage(form.get(), *form->picture, path,
+            written = writeChainImage(&solved->window, *solved->picture, path,
                                       kept == Kept::Png ? ImageFormat::Png : ImageFormat::Svg);
     });
     QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -275,7 +320,7 @@ void ChainFilesTest::failedWriteLeavesNothing()
     QCOMPARE(box.icon, QMessageBox::Critical);
     QVERIFY2(box.text.contains(path) && box.text.contains(reason), qPrintable(box.text));
     QCOMPARE(QDir(folder->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
-    QVERIFY(form->isVisible());
+    QVERIFY(solved->window.isVisible());
 }
 
 void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed_data()
@@ -306,51 +351,123 @@ void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed()
     // no step may wait for it there.
     if (answer == QMessageBox::No)
         steps << onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); });
-    const int taken = answerDialogs([this] { saveChainImage(form.get(), *form->picture); }, steps);
+    const int taken = answerDialogs([this] { saveChainImage(&solved->window, *solved->picture); }, steps);
     QVERIFY(asked);
     if (answer == QMessageBox::No) {
         QCOMPARE(taken, 3);
         QCOMPARE(contentOf(path), QByteArray("kept"));
     } else {
         QCOMPARE(taken, 2);
-        QCOMPARE(QImage(path).size(), form->picture->size() * 2);
+        QCOMPARE(QImage(path).size(), solved->picture->size() * 2);
     }
     QFile::remove(path);
 }
 
-void ChainFilesTest::dialogsStartInTheHomeFolder_data()
+void ChainFilesTest::dialogsStartInTheStartFolder_data()
 {
-    QTest::addColumn<bool>("image");
-    QTest::newRow("Bild speichern") << true;
-    QTest::newRow("Als Text speichern") << false;
+    QTest::addColumn<Dialog>("dialog");
+    QTest::addColumn<Home>("homeIs");
+    QTest::addColumn<bool>("inRootFolder"); // the current folder is / (else a writable one)
+    QTest::addColumn<Start>("start");
+
+    QTest::newRow("Bild speichern, home") << Dialog::Image << Home::Usable << false << Start::AtHome;
+    QTest::newRow("Als Text speichern, home") << Dialog::Text << Home::Usable << false << Start::AtHome;
+    QTest::newRow("Drucken, home") << Dialog::Print << Home::Usable << false << Start::AtHome;
+    QTest::newRow("Bild speichern, HOME unset") << Dialog::Image << Home::Unset << false << Start::InCurrentFolder;
+    QTest::newRow("Drucken, HOME unset") << Dialog::Print << Home::Unset << false << Start::InCurrentFolder;
+    QTest::newRow("Bild speichern, HOME missing") << Dialog::Image << Home::Missing << false << Start::InCurrentFolder;
+    QTest::newRow("Drucken, HOME missing") << Dialog::Print << Home::Missing << false << Start::InCurrentFolder;
+    QTest::newRow("Als Text speichern, HOME a file") << Dialog::Text << Home::AFile << false << Start::InCurrentFolder;
+    QTest::newRow("Bild speichern, HOME /") << Dialog::Image << Home::RootFolder << false << Start::InCurrentFolder;
+    QTest::newRow("Bild speichern, HOME unset, in /") << Dialog::Image << Home::Unset << true << Start::InTmp;
+    QTest::newRow("Drucken, HOME unset, in /") << Dialog::Print << Home::Unset << true << Start::InTmp;
 }
 
-// A dialog left in another folder leaves no trace: the next one starts at home again.
-void ChainFilesTest::dialogsStartInTheHomeFolder()
+// The dialog starts in the home folder, or without a usable one where a file can be saved but
+// never in /; a dialog left in another folder leaves no trace: the next one starts there again.
+void ChainFilesTest::dialogsStartInTheStartFolder()
 {
-    QFETCH(bool, image);
+    QFETCH(Dialog, dialog);
+    QFETCH(Home, homeIs);
+    QFETCH(bool, inRootFolder);
+    QFETCH(Start, start);
+
+    const QString aFile = inFolder("a file");
+    writeContent(aFile, "no folder");
+    const QMap<Home, QString> homes{
+        {Home::Usable, home.path()}, {Home::Missing, "/nonexistent"}, {Home::AFile, aFile}, {Home::RootFolder, "/"}};
+    if (homeIs == Home::Unset)
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", homes[homeIs].toLocal8Bit());
+    QVERIFY(QDir::setCurrent(inRootFolder ? "/" : folder->path()));
 
     QStringList started;
-    const auto save = [&] {
-        if (image)
-            saveChainImage(form.get(), *form->picture);
+    const auto open = [&] {
+        if (dialog == Dialog::Image)
+            saveChainImage(&solved->window, *solved->picture);
+        else if (dialog == Dialog::Text)
+            saveChainText(&solved->window, *solved->solution);
         else
-            saveChainText(form.get(), *form->SG_Loesung);
+            printChain(&solved->window, *solved->picture);
     };
-    const ModalStep elsewhere = onDialog<QFileDialog>([&](QFileDialog *dialog) {
-        started << dialog->directory().absolutePath();
-        dialog->setDirectory(folder->path());
-        dialog->reject();
+    const ModalStep elsewhere = onDialog<QFileDialog>([&](QFileDialog *opened) {
+        started << opened->directory().absolutePath();
+        opened->setDirectory(QDir::rootPath());
+        opened->reject();
     });
-    QCOMPARE(answerDialogs(save, {elsewhere}), 1);
-    QCOMPARE(answerDialogs(save, {elsewhere}), 1);
-    QCOMPARE(started, QStringList({QDir(home.path()).absolutePath(), QDir(home.path()).absolutePath()}));
+    const ModalStep suggested = onDialog<QPrintDialog>([&](QPrintDialog *opened) {
+        // Printing to a file is the only choice without a printer: its name is the field's.
+        started << QFileInfo(opened->findChild<QLineEdit *>("filename")->text()).absolutePath();
+        opened->reject();
+    });
+    const ModalStep step = dialog == Dialog::Print ? suggested : elsewhere;
+    QCOMPARE(answerDialogs(open, {step}), 1);
+    QCOMPARE(answerDialogs(open, {step}), 1);
+    const QString expected = start == Start::AtHome ? home.path() : start == Start::InTmp ? "/tmp" : folder->path();
+    QCOMPARE(started, QStringList({QDir(expected).absolutePath(), QDir(expected).absolutePath()}));
+}
+
+void ChainFilesTest::namesTooLongAreRefusedWithABox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("name of 256 bytes") << QString(256, u'a') << "Dateiname ist 260 Bytes lang";
+    QString deep = home.path();
+    while (deep.size() < 4200)
+        deep += u'/' + QString(200, u'd');
+    QTest::newRow("path past PATH_MAX") << deep + "/Kette.png"
+                                        << "Pfad ist";
+}
+
+// Qt's own dialog would do nothing at all; the box says what the system refuses, and the
+// dialog stays open for another name.
+void ChainFilesTest::namesTooLongAreRefusedWithABox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, says);
+
+    QString shown;
+    const int taken = answerDialogs([this] { saveChainImage(&solved->window, *solved->picture); },
+                                    {onDialog<QFileDialog>([&typed](QFileDialog *dialog) {
+                                         dialog->findChild<QLineEdit *>("fileNameEdit")->setText(typed);
+                                         static_cast<QDialog *>(dialog)->accept();
+                                     }),
+                                     onDialog<QMessageBox>([&shown](QMessageBox *box) {
+                                         shown = box->text();
+                                         box->accept();
+                                     }),
+                                     onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); })});
+    QCOMPARE(taken, 3);
+    QVERIFY2(shown.contains(says), qPrintable(shown));
+    QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 void ChainFilesTest::printsOneLandscapePage()
 {
     const QString path = inFolder("chain.pdf");
-    QVERIFY(printChainToPdf(form.get(), *form->picture, path));
+    QVERIFY(printChainToPdf(&solved->window, *solved->picture, path));
     const QString info = QString::fromUtf8(run("pdfinfo", {path}));
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
@@ -365,11 +482,12 @@ void ChainFilesTest::printThroughTheDialog()
         QSKIP("a printer is installed: this test would print on it");
     const QString path = home.filePath("Wimpelkette.pdf");
     bool landscape = false;
-    const int taken = answerDialogs(
-        [this] { printChain(form.get(), *form->picture); }, {onDialog<QPrintDialog>([&landscape](QPrintDialog *dialog) {
-            landscape = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
-            dialog->accept();
-        })});
+    const int taken = answerDialogs([this] { printChain(&solved->window, *solved->picture); },
+                                    {onDialog<QPrintDialog>([&landscape](QPrintDialog *dialog) {
+                                        landscape =
+                                            dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+                                        dialog->accept();
+                                    })});
     QCOMPARE(taken, 1);
     QVERIFY(landscape);
     QVERIFY2(QString::fromUtf8(run("pdfinfo", {path})).contains(QRegularExpression("Pages:\\s+1\\n")),
@@ -377,44 +495,37 @@ void ChainFilesTest::printThroughTheDialog()
     QFile::remove(path);
 }
 
+// The PDF of the print dialog's "print to file" is written as every other file: on a full
+// disk, the box names the file and the system's reason, and no part of the file is left.
+void ChainFilesTest::printToAFullDiskThroughTheDialog()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed: this test would print on it");
+    QString shown;
+    const int taken = answerDialogs(
+        [this] {
+            const FileSizeLimit limit(1024);
+            printChain(&solved->window, *solved->picture);
+        },
+        {onDialog<QPrintDialog>([](QPrintDialog *dialog) { dialog->accept(); }),
+         onDialog<QMessageBox>([&shown](QMessageBox *box) {
+             shown = box->text();
+             box->accept();
+         })});
+    QCOMPARE(taken, 2);
+    const QString path = home.filePath("Wimpelkette.pdf");
+    QVERIFY2(shown.contains(path) && shown.contains("File too large"), qPrintable(shown));
+    QCOMPARE(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
 void ChainFilesTest::failedPrintIsReported()
 {
     const QString path = inFolder("gone/chain.pdf");
     bool printed = true;
-    const SeenBox box = answerBox([&] { printed = printChainToPdf(form.get(), *form->picture, path); });
+    const SeenBox box = answerBox([&] { printed = printChainToPdf(&solved->window, *solved->picture, path); });
     QVERIFY(!printed);
     QVERIFY2(box.shown && box.text.contains(path), qPrintable(box.text));
     QVERIFY(!QFile::exists(path));
-}
-
-void ChainFilesTest::keysOpenTheDialogs_data()
-{
-    QTest::addColumn<QString>("focus"); // "editor": the stock table's open cell editor
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("opens");
-
-    QTest::newRow("Ctrl+S in the stock table") << "SG_Wimpelsorten" << int(Qt::Key_S) << true;
-    QTest::newRow("Ctrl+S in the count field") << "SpE_Anzahl" << int(Qt::Key_S) << true;
-    QTest::newRow("Ctrl+S on Zufall") << "Button2" << int(Qt::Key_S) << true;
-    QTest::newRow("Ctrl+S in a cell editor") << "editor" << int(Qt::Key_S) << false;
-    QTest::newRow("Ctrl+P in the solution table") << "SG_Loesung" << int(Qt::Key_P) << true;
-    QTest::newRow("Ctrl+P in a cell editor") << "editor" << int(Qt::Key_P) << false;
-}
-
-void ChainFilesTest::keysOpenTheDialogs()
-{
-    QFETCH(QString, focus);
-    QFETCH(int, key);
-    QFETCH(bool, opens);
-
-    QVERIFY(focusOn(*form, focus));
-    QString opened;
-    const auto close = [&opened](QWidget *dialog) {
-        opened = dialog->metaObject()->className();
-        QTimer::singleShot(0, dialog, &QWidget::close);
-    };
-    answerDialogs([key] { press(Qt::Key(key), Qt::ControlModifier); }, {{[](QWidget *) { return true; }, close}});
-    QCOMPARE(opened, opens ? (key == Qt::Key_S ? "QFileDialog" : "QPrintDialog") : "");
 }
 
 QTEST_MAIN(ChainFilesTest)

@@ -176,7 +176,7 @@ void ErrorReportTest::runReported_data()
         << Handler([] { throw wimpel::EConvertError(std::string("'a\0b' is not a valid integer value", 34)); })
         << QString::fromUtf8("'a\0b' is not a valid integer value.", 35);
     QTest::newRow("standard exception") << Handler([] { throw std::runtime_error("plain"); }) << "plain.";
-    QTest::newRow("anything else") << Handler([] { throw 42; }) << "Unknown exception.";
+    QTest::newRow("anything else") << Handler([] { throw 42; }) << "Unbekannter Fehler.";
 }
 
 // The exception ends in the box, and the code after runReported goes on.

@@ -54,13 +54,13 @@ void ReportingApplicationTest::reported_data()
     QTest::addColumn<Throw>("toThrow");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("out of memory") << Throw([] { throw std::bad_alloc(); }) << "Out of memory.";
-    QTest::newRow("array too long") << Throw([] { throw std::bad_array_new_length(); }) << "Out of memory.";
+    QTest::newRow("out of memory") << Throw([] { throw std::bad_alloc(); }) << "Speicher voll.";
+    QTest::newRow("array too long") << Throw([] { throw std::bad_array_new_length(); }) << "Speicher voll.";
     QTest::newRow("standard exception") << Throw([] { throw std::runtime_error("plain"); }) << "plain.";
     QTest::newRow("program's exception")
         << Throw([] { throw wimpel::EConvertError("'x' is not a valid integer value"); })
         << "'x' is not a valid integer value.";
-    QTest::newRow("anything else") << Throw([] { throw 42; }) << "Unknown exception.";
+    QTest::newRow("anything else") << Throw([] { throw 42; }) << "Unbekannter Fehler.";
     // clang-format on
 }
 

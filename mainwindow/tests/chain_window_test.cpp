@@ -1,8 +1,10 @@
 // The band under the solution table: the picture and what the status line says after each
-// command, the picture mirroring the solution table's current cell, and a click on it.
+// command, the picture growing with the window, the picture mirroring the solution table's
+// current cell, and a click on it.
+#include "mainwindow/chain_band.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
-#include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
 #include "testing/state_waits.h"
 #include "widgets/chain_picture.h"
@@ -29,7 +31,7 @@ QList<int> startUpKinds()
     return QList<int>(chain.begin(), chain.end());
 }
 
-const QString startText = QStringLiteral("Neuer Zufallsbestand: 10 Sorten, 172 Wimpel.");
+const QString startText = QStringLiteral("Anzahlen eintragen oder „Zufall“ drücken, dann „Lösung“.");
 const QString startChainText = QStringLiteral("Kette aus 172 Wimpeln, 10 Sorten.");
 
 } // namespace
@@ -43,12 +45,16 @@ private slots:
     void init();
     void cleanup();
 
-    void startSaysTheDrawnStock();
+    void startSaysWhatToDo();
     void bandLeavesTheScrollBarsAsTheyWere_data();
     void bandLeavesTheScrollBarsAsTheyWere();
     void afterCommand_data();
     void afterCommand();
     void longReasonTakesASecondLine();
+    void pictureGrowsWithTheWindow_data();
+    void pictureGrowsWithTheWindow();
+    void resizedWindowKeepsItsSize_data();
+    void resizedWindowKeepsItsSize();
     void pictureMirrorsTheCurrentCell();
     void clickOnAPennantMovesTheCurrentCell();
     void pictureIsANamedImageOutsideTheTabOrder();
@@ -67,7 +73,7 @@ void ChainWindowTest::cleanup()
     form.reset();
 }
 
-void ChainWindowTest::startSaysTheDrawnStock()
+void ChainWindowTest::startSaysWhatToDo()
 {
     QCOMPARE(form->statusLine->text(), startText);
 }
@@ -201,6 +207,84 @@ void ChainWindowTest::longReasonTakesASecondLine()
     QCOMPARE(form->picture->height(), pictureHeight - (line->height() - oneLine));
     QVERIFY(form->picture->geometry().bottom() < line->geometry().top());
     QVERIFY(line->geometry().bottom() <= 590);
+}
+
+void ChainWindowTest::pictureGrowsWithTheWindow_data()
+{
+    QTest::addColumn<QStringList>("stock");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<double>("grownWidth"); // of a pennant at the least; 0: larger than before
+
+    QTest::newRow("the start-up chain") << QStringList{} << "10" << 0.0;
+    QTest::newRow("a short chain") << QStringList{"3", "2", "1"} << "3" << 2 * largestPennantWidth * 0.98;
+}
+
+// A window made larger than its stored size gives the band the room: the pennants grow, up
+// to twice their size, the line stays below them, and no stored control moves.
+void ChainWindowTest::pictureGrowsWithTheWindow()
+{
+    QFETCH(QStringList, stock);
+    QFETCH(QString, count);
+    QFETCH(double, grownWidth);
+
+    if (!stock.isEmpty()) {
+        stock.resize(10);
+        for (int col = 0; col < 10; ++col)
+            form->SG_Wimpelsorten->setCellText(col, 1, stock[col]);
+    }
+    form->SpE_Anzahl->setText(count);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QStringList names{"Label1", "SG_Wimpelsorten", "SpE_Anzahl", "Button1", "SG_Loesung", "Button2"};
+    const auto places = [this, &names] {
+        QList<QRect> rects;
+        for (const QString &name : names)
+            rects << form->findChild<QWidget *>(name)->geometry();
+        return rects;
+    };
+    const QList<QRect> stored = places();
+    const double storedWidth = form->picture->layout().pennants.front().width();
+
+    form->resize(1500, 950);
+    QTRY_COMPARE(form->size(), QSize(1500, 950));
+    const ChainPicture *picture = form->picture;
+    QTRY_VERIFY(picture->layout().pennants.front().width() > storedWidth);
+    // Twice as large at most, which a band of 1284 by 613 nearly reaches.
+    QVERIFY(picture->layout().pennants.front().width() >= grownWidth);
+    QVERIFY(picture->layout().pennants.front().width() <= 2 * largestPennantWidth);
+    QCOMPARE(places(), stored);
+    QVERIFY(picture->geometry().top() > form->SG_Loesung->geometry().bottom());
+    QVERIFY(picture->geometry().bottom() < form->statusLine->geometry().top());
+    QVERIFY(form->statusLine->geometry().bottom() > 590);
+    QVERIFY(form->viewport()->rect().contains(form->statusLine->geometry()));
+    for (const QRectF &pennant : picture->layout().pennants)
+        QVERIFY(QRectF(picture->rect()).contains(pennant));
+    QTRY_VERIFY(!form->horizontalScrollBar()->isVisible() && !form->verticalScrollBar()->isVisible());
+}
+
+void ChainWindowTest::resizedWindowKeepsItsSize_data()
+{
+    QTest::addColumn<bool>("minimised"); // else hidden and shown again
+    QTest::newRow("minimised and restored") << true;
+    QTest::newRow("hidden and shown") << false;
+}
+
+void ChainWindowTest::resizedWindowKeepsItsSize()
+{
+    QFETCH(bool, minimised);
+    const QSize resized(1000, 720);
+    form->resize(resized);
+    QTRY_COMPARE(form->size(), resized);
+    if (minimised) {
+        form->showMinimized();
+        QTRY_VERIFY(form->isMinimized());
+        form->showNormal();
+    } else {
+        form->hide();
+        form->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_COMPARE(form->size(), resized);
+    QCOMPARE(form->picture->width(), chainBandWidthIn(form->viewport()->size()));
 }
 
 void ChainWindowTest::pictureMirrorsTheCurrentCell()

@@ -1,8 +1,8 @@
 // What an error box leaves behind in the window: none of its widgets outlives it, and the
 // repaints after it find the style's cached header pixmaps again instead of adding new ones.
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
-#include "testing/shown_form.h"
 #include "widgets/string_grid.h"
 
 #include <QHeaderView>

@@ -1,15 +1,16 @@
 // Hostile input typed and pasted into the real window: huge texts, control and bidirectional
 // characters, format directives, counts at the ends of the 32-bit range and stocks at the
 // 500-position limit. Every press of "Lösung" ends with a result or a clear message.
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/plain_search.h"
 #include "testing/row_texts.h"
-#include "testing/shown_form.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -115,8 +116,15 @@ void HostileInputTest::replaceText(QLineEdit *edit, const QString &text)
 {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
+    const bool cellBreaks = text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r');
     if (typeable(text)) {
         QTest::keyClicks(edit, text);
+    } else if (cellBreaks && !qobject_cast<TSpinEdit *>(edit)) {
+        // A cell editor pastes tabs and line breaks into the cells; an input method still
+        // brings them into the one cell.
+        QInputMethodEvent committed;
+        committed.setCommitString(text);
+        QApplication::sendEvent(edit, &committed);
     } else {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);

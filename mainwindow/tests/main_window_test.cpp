@@ -1,8 +1,8 @@
 // The main window as a user meets it: its start-up state, the focus order, the buttons by
 // click and key, and the error box.
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/row_texts.h"
-#include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
 #include "testing/state_waits.h"
 #include "widgets/spin_edit.h"
@@ -69,6 +69,8 @@ private slots:
     void errorBox();
     void keysPressOnlyTheFocusedButton_data();
     void keysPressOnlyTheFocusedButton();
+    void altKeysPressTheButtons_data();
+    void altKeysPressTheButtons();
 
 private:
     QWidget *control(const QString &name) const { return form->findChild<QWidget *>(name); }
@@ -390,6 +392,40 @@ void MainWindowTest::keysPressOnlyTheFocusedButton()
     QTest::keyClick(control(focused), Qt::Key(key));
     QCOMPARE(solveClicks.count(), pressed == "Button1" ? 1 : 0);
     QCOMPARE(randomClicks.count(), pressed == "Button2" ? 1 : 0);
+}
+
+void MainWindowTest::altKeysPressTheButtons_data()
+{
+    QTest::addColumn<QString>("focused"); // "editor": the stock table's open cell editor
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pressed");
+
+    for (const char *focus : {"SG_Wimpelsorten", "editor", "SpE_Anzahl", "SG_Loesung", "Button2"}) {
+        QTest::addRow("Alt+L in %s", focus) << focus << int(Qt::Key_L) << "Button1";
+        QTest::addRow("Alt+Z in %s", focus) << focus << int(Qt::Key_Z) << "Button2";
+    }
+}
+
+// Window-wide keys press the buttons, whose captions hold no mnemonic; the tooltips and the
+// descriptions for screen readers name the keys instead.
+void MainWindowTest::altKeysPressTheButtons()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, pressed);
+
+    QSignalSpy solveClicks(form->Button1, &QPushButton::clicked);
+    QSignalSpy randomClicks(form->Button2, &QPushButton::clicked);
+    QVERIFY(focusOn(*form, focused));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(solveClicks.count(), pressed == "Button1" ? 1 : 0);
+    QCOMPARE(randomClicks.count(), pressed == "Button2" ? 1 : 0);
+
+    auto *button = static_cast<QPushButton *>(control(pressed));
+    const QString keyName = QKeySequence(Qt::ALT | Qt::Key(key)).toString(QKeySequence::NativeText);
+    QCOMPARE(button->text(), pressed == "Button1" ? QStringLiteral("Lösung") : QStringLiteral("Zufall"));
+    QVERIFY2(button->toolTip().contains(keyName), qPrintable(button->toolTip()));
+    QVERIFY2(button->accessibleDescription().contains(keyName), qPrintable(button->accessibleDescription()));
 }
 
 QTEST_MAIN(MainWindowTest)

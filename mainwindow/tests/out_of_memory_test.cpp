@@ -1,10 +1,10 @@
 // The stock table's editor when memory runs out, run under an address-space limit: a huge
 // paste into the open editor and a huge cell opened for editing either land whole or not at
-// all, a single box says "Out of memory.", and the window paints on.
+// all, a single box says "Speicher voll.", and the window paints on.
 #include "errorreport/reporting_application.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/answer_box.h"
 #include "testing/grid_harness.h"
-#include "testing/shown_form.h"
 #include "widgets/string_grid.h"
 
 #include <QClipboard>
@@ -65,7 +65,7 @@ void OutOfMemoryTest::verifyRunsOn(const QList<SeenBox> &boxes)
 {
     QVERIFY(boxes.size() <= 1);
     if (!boxes.isEmpty())
-        QCOMPARE(boxes.front().text, QStringLiteral("Out of memory."));
+        QCOMPARE(boxes.front().text, QStringLiteral("Speicher voll."));
     settle();
     QVERIFY(!form->grab().isNull());
     QVERIFY(form->isVisible());

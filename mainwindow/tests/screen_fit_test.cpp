@@ -2,7 +2,7 @@
 // available area, else the window fitted into it; and the window on a small screen, whose
 // scroll bars reach every control.
 #include "mainwindow/screen_fit.h"
-#include "testing/shown_form.h"
+#include "mainwindow/tests/shown_form.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 

@@ -2,10 +2,10 @@
 // each undo and redo, the keys and where they reach, the stock table's menu, and what undo
 // leaves alone.
 #include "actions/window_actions.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/grid_harness.h"
 #include "testing/row_texts.h"
 #include "testing/seen_menu.h"
-#include "testing/shown_form.h"
 #include "testing/state_waits.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
@@ -34,11 +34,12 @@ const QString firstRandom = "5|24|4|43|3|15|46|19|39|17";
 const QString secondRandom = "35|43|36|16|9|17|24|13|42|14";
 
 enum class Do {
-    Type,   // text into cell `first`, then Enter
-    Reopen, // F2 and Enter on cell `first`
-    Paste,  // text at cell `first` with Ctrl+V
-    Delete, // cells `first` to `last` marked, then Delete
-    Cut,    // the same with Ctrl+X
+    Type,          // text into cell `first`, then Enter
+    Reopen,        // F2 and Enter on cell `first`
+    Paste,         // text at cell `first` with Ctrl+V
+    PasteInEditor, // the same into the editor that a click on the current cell opens, then Enter if it stays
+    Delete,        // cells `first` to `last` marked, then Delete
+    Cut,           // the same with Ctrl+X
     Zufall,
     Undo, // Ctrl+Z
     Redo, // Ctrl+Shift+Z
@@ -73,6 +74,11 @@ Step reopening(int col, const QString &row)
 Step pasting(int col, const QString &text, const QString &row)
 {
     return {{Do::Paste, col, col, text}, row, {}, -1};
+}
+
+Step pastingInEditor(int col, const QString &text, const QString &row)
+{
+    return {{Do::PasteInEditor, col, col, text}, row, {}, -1};
 }
 
 Step deleting(int first, int last, const QString &row)
@@ -139,6 +145,15 @@ void take(TForm1 &form, const Action &step)
         QGuiApplication::clipboard()->setText(step.text);
         markCells(stock, step.first, step.first);
         press(Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Do::PasteInEditor:
+        QGuiApplication::clipboard()->setText(step.text);
+        markCells(stock, step.first, step.first);
+        QTest::mouseClick(stock.viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(stock, step.first));
+        QVERIFY(stock.cellEditor());
+        press(Qt::Key_V, Qt::ControlModifier);
+        if (stock.cellEditor())
+            closeWithEnter();
         break;
     case Do::Delete:
         markCells(stock, step.first, step.last);
@@ -248,6 +263,14 @@ void StockHistoryTest::stepsUndoAndRedo_data()
     QTest::newRow("a paste holds only the cells it changed") << Sequence{
         pasting(0, "1\t2\t99", "1|2|99|11|14|34|16|9|19|22"),
         undoing(startUp, "Rückgängig gemacht: Einfügen (1 Zelle).", 2),
+    };
+    // A paste of cells into the open editor is the table's paste; of one text, an edit.
+    QTest::newRow("pasted into an open editor") << Sequence{
+        pastingInEditor(3, "5\t6", "1|2|44|5|6|34|16|9|19|22"),
+        pastingInEditor(0, "8 9", "8 9|2|44|5|6|34|16|9|19|22"),
+        undoing("1|2|44|5|6|34|16|9|19|22", "Rückgängig gemacht: Eingabe (1 Zelle).", 0),
+        undoing(startUp, "Rückgängig gemacht: Einfügen (2 Zellen).", 3),
+        redoing("1|2|44|5|6|34|16|9|19|22", "Wiederholt: Einfügen (2 Zellen).", 3),
     };
     QTest::newRow("an edit that changes nothing is no step") << Sequence{
         typing(0, "7", "7|2|44|11|14|34|16|9|19|22"),
@@ -457,7 +480,7 @@ void StockHistoryTest::editorKeepsItsOwnMenu()
     QMenu *shown = nullptr;
     QTRY_VERIFY((shown = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     QCOMPARE(texts(*shown), texts(*standard));
-    QVERIFY(!texts(*shown).contains(form->actions->undo->text()));
+    QVERIFY(!shown->actions().contains(form->actions->undo));
     shown->close();
     QCOMPARE(stock().cellEditor(), editor);
     QCOMPARE(stock().cellText(0, 1), "7");
@@ -488,7 +511,7 @@ void StockHistoryTest::menuEntriesAct()
     markCells(stock(), 9, 9);
     choose("Löschen");
     QCOMPARE(stockRow(), cells("34|16||11|14|34|16|9|19|"));
-    QCOMPARE(form->actions->undo->text(), "Rückgängig: Löschen");
+    QCOMPARE(form->actions->undo->text(), "&Rückgängig: Löschen");
 }
 
 QTEST_MAIN(StockHistoryTest)

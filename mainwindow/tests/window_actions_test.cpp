@@ -1,9 +1,9 @@
 // The window's shared actions: the solution table's and the picture's menu, where the actions' keys reach,
 // and the chain copied from the menu as Ctrl+A and Ctrl+C copy it.
 #include "actions/window_actions.h"
+#include "mainwindow/tests/shown_form.h"
 #include "testing/grid_harness.h"
 #include "testing/seen_menu.h"
-#include "testing/shown_form.h"
 #include "testing/state_waits.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
@@ -44,6 +44,8 @@ private slots:
     void solutionTableMenu();
     void pictureMenu();
     void copyChainCopiesAsControlAAndC();
+    void menuEntriesHaveLettersOfTheirOwn();
+    void menusNameKeysInGerman();
     void keysReach_data();
     void keysReach();
 
@@ -70,6 +72,37 @@ void WindowActionsTest::solutionTableMenu()
     // The menu key opens the same menu on a focused table.
     QVERIFY(focused(*table));
     QCOMPARE(seenMenu(table, QPoint(5, 5), {}, QContextMenuEvent::Keyboard), chainMenu(true));
+}
+
+// Each entry of a menu has a marked letter, and no two entries of a menu share one.
+void WindowActionsTest::menuEntriesHaveLettersOfTheirOwn()
+{
+    for (const QList<QAction *> &menu : {form->actions->chainEntries(), form->actions->stockEntries()}) {
+        QList<QChar> letters;
+        for (const QAction *entry : menu) {
+            if (!entry)
+                continue;
+            const QString text = entry->text();
+            const qsizetype mark = text.indexOf(u'&');
+            QVERIFY2(mark >= 0 && mark + 1 < text.size() && text.count(u'&') == 1, qPrintable(text));
+            const QChar letter = text[mark + 1].toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(text));
+            letters << letter;
+        }
+    }
+}
+
+// Qt's German catalogue names the keys as a German keyboard labels them.
+void WindowActionsTest::menusNameKeysInGerman()
+{
+    const auto named = [](const QAction *action) { return action->shortcut().toString(QKeySequence::NativeText); };
+    QCOMPARE(named(form->actions->undo), QStringLiteral("Strg+Z"));
+    QStringList redoKeys;
+    for (const QKeySequence &key : form->actions->redo->shortcuts())
+        redoKeys << key.toString(QKeySequence::NativeText);
+    QVERIFY2(redoKeys.contains(QStringLiteral("Strg+Umschalt+Z")), qPrintable(redoKeys.join(u' ')));
+    QCOMPARE(named(form->actions->clear), QStringLiteral("Entf"));
+    QCOMPARE(named(form->actions->saveImage), QStringLiteral("Strg+S"));
 }
 
 void WindowActionsTest::pictureMenu()

@@ -1,8 +1,8 @@
 // Copy and paste in the window: the whole chain after a solve, the counts pasted back, and a
 // solve that reads a pasted stock at once.
+#include "mainwindow/tests/shown_form.h"
 #include "testing/grid_harness.h"
 #include "testing/row_texts.h"
-#include "testing/shown_form.h"
 #include "testing/start_up_stock.h"
 #include "testing/state_waits.h"
 #include "widgets/string_grid.h"

@@ -7,9 +7,13 @@
 #include "widgets/cell_clipboard.h"
 #include "widgets/string_grid.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,6 +93,8 @@ private slots:
     void pasteAnnouncesChangedCells();
     void solutionTableTakesNoPaste();
     void openEditorKeepsItsClipboardKeys();
+    void cellsPastedIntoAnOpenEditor_data();
+    void cellsPastedIntoAnOpenEditor();
 };
 
 void CellClipboardTest::splitsPastedText_data()
@@ -330,8 +336,8 @@ void CellClipboardTest::solutionTableTakesNoPaste()
     QCOMPARE(QApplication::focusWidget(), &grid);
 }
 
-// In an open editor Ctrl+C copies the editor's selected text and Ctrl+V pastes into the
-// editor: tabs, blanks and all, into the one cell.
+// In an open editor Ctrl+C copies the editor's selected text and Ctrl+V pastes a text
+// without tabs and line breaks into the editor, blanks and all.
 void CellClipboardTest::openEditorKeepsItsClipboardKeys()
 {
     auto harness = filledStockTable();
@@ -350,6 +356,82 @@ void CellClipboardTest::openEditorKeepsItsClipboardKeys()
     QVERIFY(grid.cellEditor());
     QCOMPARE(grid.cellEditor()->text(), "123 4");
     QCOMPARE(rowTexts(grid, 1, 10), (QStringList{"10", "11", "123 4", "13", "14", "15", "", "17", "18", "19"}));
+}
+
+void CellClipboardTest::cellsPastedIntoAnOpenEditor_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("byMenu");         // the editor's own menu entry, else Ctrl+V
+    QTest::addColumn<QString>("editorAfter"); // empty: the editor has closed
+    QTest::addColumn<QStringList>("after");
+    // The editor of column 2 holds "12" with "9" typed at its end.
+    // clang-format off
+    QTest::newRow("blanks stay in the editor") << "3 4" << false << "1293 4"
+        << QStringList{"10", "11", "1293 4", "13", "14", "15", "", "17", "18", "19"};
+    QTest::newRow("blanks by the menu") << "3 4" << true << "1293 4"
+        << QStringList{"10", "11", "1293 4", "13", "14", "15", "", "17", "18", "19"};
+    QTest::newRow("a tab") << "5\t6" << false << ""
+        << QStringList{"10", "11", "5", "6", "14", "15", "", "17", "18", "19"};
+    QTest::newRow("a tab by the menu") << "5\t6" << true << ""
+        << QStringList{"10", "11", "5", "6", "14", "15", "", "17", "18", "19"};
+    QTest::newRow("a spreadsheet's column") << "7\r\n8\r\n" << false << ""
+        << QStringList{"10", "11", "7", "8", "14", "15", "", "17", "18", "19"};
+    QTest::newRow("one cell with its line break") << "7\n" << false << ""
+        << QStringList{"10", "11", "7", "13", "14", "15", "", "17", "18", "19"};
+    // clang-format on
+}
+
+// Cells pasted into an open editor close it, its typing one edit, and are the grid's paste
+// from the editor's cell on, one edit more; a text of one cell stays in the editor.
+void CellClipboardTest::cellsPastedIntoAnOpenEditor()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, byMenu);
+    QFETCH(QString, editorAfter);
+    QFETCH(QStringList, after);
+    auto harness = filledStockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    markCells(2, 0);
+    press(Qt::Key_F2);
+    QLineEdit *editor = grid.cellEditor();
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("9"));
+    QSignalSpy edits(&grid, &TStringGrid::edited);
+    setClipboardText(pasted);
+
+    if (byMenu) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(editor, &event);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        const QString key = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        QAction *entry = nullptr;
+        for (QAction *action : menu->actions())
+            entry = action->text().endsWith(key) ? action : entry;
+        QVERIFY(entry);
+        menu->close();
+        entry->trigger();
+    } else {
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QCOMPARE(rowTexts(grid, 1, 10), after);
+    QCOMPARE(grid.col(), 2);
+    if (!editorAfter.isEmpty()) {
+        QCOMPARE(grid.cellEditor(), editor);
+        QCOMPARE(editor->text(), editorAfter);
+        QCOMPARE(edits.count(), 0);
+        return;
+    }
+    QVERIFY(!grid.cellEditor());
+    QCOMPARE(QApplication::focusWidget(), &grid);
+    QCOMPARE(edits.count(), 2);
+    const auto edit = [&edits](int i) { return edits.at(i).at(0).value<TStringGrid::Edit>(); };
+    QCOMPARE(edit(0), TStringGrid::Edit::Typing);
+    QCOMPARE(edits.at(0).at(1).value<CellChanges>().front().after, "129");
+    QCOMPARE(edit(1), TStringGrid::Edit::Paste);
+    QCOMPARE(edits.at(1).at(1).value<CellChanges>().front().before, "129");
 }
 
 QTEST_MAIN(CellClipboardTest)

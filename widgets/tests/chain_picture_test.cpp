@@ -1,12 +1,15 @@
 // The chain picture: where its pennants hang for chains of every length up to 500, that
-// each shows in its kind's tint and in chain order, with numbers exactly up to 100, the
-// faded last chain, the current pennant and a click on a pennant.
+// each shows in its kind's tint and in chain order, with numbers wherever they fit, the
+// faded last chain, the current pennant, a paint of part of the picture, colours from the
+// palette and a click on a pennant.
 #include "widgets/chain_picture.h"
 #include "widgets/kind_tint.h"
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,8 +17,9 @@ using namespace wimpel;
 
 namespace {
 
-// The picture's size in the window at its stored size.
+// The picture's size in the window at its stored size, and in a window of 1500 by 950.
 const QSizeF storedArea(654, 296);
+const QSizeF grownArea(1284, 606);
 
 // A chain of the given length with the kinds 1 to 10 in turn.
 QList<int> chainOf(int length)
@@ -57,6 +61,23 @@ int darkPixels(const QImage &image, QRect area)
     return dark;
 }
 
+// Collects the regions of the paints of the object it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QRegion &painted) : painted(painted) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion &painted;
+};
+
 } // namespace
 
 class ChainPictureTest : public QObject {
@@ -71,6 +92,9 @@ private slots:
     void drawsTintsInOrderAndNumbers();
     void fadedLastChain();
     void marksTheCurrentPennant();
+    void markRepaintsOnlyItsPennants();
+    void linesTakeThePalettesColours_data();
+    void linesTakeThePalettesColours();
     void clickNamesThePennant();
 
 private:
@@ -85,37 +109,50 @@ private:
 void ChainPictureTest::layout_data()
 {
     QTest::addColumn<int>("length");
+    QTest::addColumn<QSizeF>("area");
+    QTest::addColumn<double>("largest"); // width allowed
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
     QTest::addColumn<double>("width"); // of each pennant
     QTest::addColumn<bool>("numbered");
 
-    // Short chains keep the pennants' largest size; longer ones shrink to fit.
-    QTest::newRow("1") << 1 << 1 << 1 << 40.0 << true;
-    QTest::newRow("2") << 2 << 2 << 1 << 40.0 << true;
-    QTest::newRow("25") << 25 << 14 << 2 << 40.0 << true;
-    QTest::newRow("100") << 100 << 17 << 6 << 33.54 << true;
-    QTest::newRow("101") << 101 << 17 << 6 << 33.54 << false;
-    QTest::newRow("500") << 500 << 39 << 13 << 14.60 << false;
+    // Short chains keep the pennants' largest size; longer ones shrink to fit, and carry
+    // numbers as long as the numbers fit.
+    // clang-format off
+    QTest::newRow("1") << 1 << storedArea << 40.0 << 1 << 1 << 40.0 << true;
+    QTest::newRow("2") << 2 << storedArea << 40.0 << 2 << 1 << 40.0 << true;
+    QTest::newRow("25") << 25 << storedArea << 40.0 << 14 << 2 << 40.0 << true;
+    QTest::newRow("100") << 100 << storedArea << 40.0 << 17 << 6 << 33.54 << true;
+    QTest::newRow("101") << 101 << storedArea << 40.0 << 17 << 6 << 33.54 << true;
+    QTest::newRow("500") << 500 << storedArea << 40.0 << 39 << 13 << 14.60 << false;
+    QTest::newRow("25, twice as large allowed") << 25 << storedArea << 80.0 << 9 << 3 << 63.50 << true;
+    QTest::newRow("25, grown") << 25 << grownArea << 80.0 << 14 << 2 << 80.0 << true;
+    QTest::newRow("500, grown") << 500 << grownArea << 80.0 << 38 << 14 << 29.28 << true;
+    // clang-format on
 }
 
 void ChainPictureTest::layout()
 {
     QFETCH(int, length);
+    QFETCH(QSizeF, area);
+    QFETCH(double, largest);
     QFETCH(int, columns);
     QFETCH(int, rows);
     QFETCH(double, width);
     QFETCH(bool, numbered);
 
-    const PennantLayout layout = layOutPennants(length, storedArea, numberSizeIn(windowFont()));
+    const PennantLayout layout = layOutPennants(length, area, numberSizeIn(windowFont()), largest);
     QCOMPARE(layout.pennants.size(), length);
     QCOMPARE(layout.numbered, numbered);
     QCOMPARE(layout.cords.size(), rows);
+    QCOMPARE(layout.columns, columns);
+    QVERIFY2(qAbs(layout.pennants.front().width() - width) < 0.01,
+             qPrintable(QString::number(layout.pennants.front().width())));
 
-    const QRectF area(QPointF(0, 0), storedArea);
+    const QRectF whole(QPointF(0, 0), area);
     for (qsizetype i = 0; i < length; ++i) {
         const QRectF &pennant = layout.pennants[i];
-        QVERIFY2(area.contains(pennant), qPrintable(QString::number(i)));
+        QVERIFY2(whole.contains(pennant), qPrintable(QString::number(i)));
         QVERIFY(qAbs(pennant.width() - width) < 0.01);
         // Row by row, left to right: the next pennant stands right of this one, or first
         // in the row below it.
@@ -138,7 +175,7 @@ void ChainPictureTest::layout()
         const QLineF &cord = layout.cords[row];
         const QRectF &last = layout.pennants[std::min(length, (row + 1) * columns) - 1];
         QCOMPARE(cord.x1(), 0.0);
-        QVERIFY(cord.x2() > last.right() && cord.x2() <= storedArea.width());
+        QVERIFY(cord.x2() > last.right() && cord.x2() <= area.width());
     }
 }
 
@@ -172,17 +209,23 @@ void ChainPictureTest::tooSmallAnArea()
 void ChainPictureTest::drawsTintsInOrderAndNumbers_data()
 {
     QTest::addColumn<int>("length");
+    QTest::addColumn<QSizeF>("area");
+    QTest::addColumn<double>("largest");
     for (const int length : {1, 25, 100, 101, 500})
-        QTest::newRow(qPrintable(QString::number(length))) << length;
+        QTest::addRow("%d", length) << length << storedArea << largestPennantWidth;
+    QTest::newRow("500, grown") << 500 << grownArea << 2 * largestPennantWidth;
 }
 
 void ChainPictureTest::drawsTintsInOrderAndNumbers()
 {
     QFETCH(int, length);
+    QFETCH(QSizeF, area);
+    QFETCH(double, largest);
 
     ChainPicture picture;
     picture.setFont(windowFont());
-    picture.resize(storedArea.toSize());
+    picture.resize(area.toSize());
+    picture.setLargestPennantWidth(largest);
     const QList<int> kinds = chainOf(length);
     picture.setChain(kinds);
     const QImage image = drawn(picture);
@@ -194,7 +237,7 @@ void ChainPictureTest::drawsTintsInOrderAndNumbers()
         QCOMPARE(image.pixelColor(fillPoint(pennant)), kindTint(kinds[i]).value());
         const QRect number = numberPlace(pennant, numberSizeIn(windowFont())).toAlignedRect();
         const int dark = darkPixels(image, number);
-        QVERIFY2(length <= longestNumberedChain ? dark > 5 : dark == 0,
+        QVERIFY2(layout.numbered ? dark > 5 : dark == 0,
                  qPrintable(QStringLiteral("pennant %1: %2 dark pixels").arg(i).arg(dark)));
     }
 }
@@ -242,6 +285,70 @@ void ChainPictureTest::marksTheCurrentPennant()
             if (!inside.contains(x, y) && marked.pixel(x, y) != unmarked.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("changed at %1, %2").arg(x).arg(y)));
     QVERIFY(marked.copy(inside) != unmarked.copy(inside));
+}
+
+// Moving the mark asks for a paint of the two pennants alone, and that paint draws them as
+// a whole paint would.
+void ChainPictureTest::markRepaintsOnlyItsPennants()
+{
+    ChainPicture picture;
+    picture.resize(storedArea.toSize());
+    picture.setChain(chainOf(200));
+    picture.setCurrentPennant(4);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QRegion painted;
+    PaintWatch watch(painted);
+    picture.installEventFilter(&watch);
+    picture.setCurrentPennant(150);
+    QTRY_VERIFY(!painted.isEmpty());
+    const QRegion pennants =
+        QRegion(picture.layout().pennants[4].toAlignedRect()).united(picture.layout().pennants[150].toAlignedRect());
+    QCOMPARE(painted, pennants);
+
+    QImage partly(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    partly.fill(Qt::transparent);
+    picture.render(&partly, {}, pennants);
+    QImage whole(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    picture.render(&whole);
+    for (const QRect &pennant : pennants)
+        QCOMPARE(partly.copy(pennant), whole.copy(pennant));
+}
+
+void ChainPictureTest::linesTakeThePalettesColours_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(Qt::white);
+}
+
+// The cords show against the window's background on a light theme and on a dark one.
+void ChainPictureTest::linesTakeThePalettesColours()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+
+    ChainPicture picture;
+    QPalette palette = picture.palette();
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    picture.setPalette(palette);
+    picture.resize(storedArea.toSize());
+    picture.setChain(chainOf(12));
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(window);
+    QPainter painter(&image);
+    picture.draw(painter);
+    painter.end();
+
+    // The cord between the first two pennants, where nothing else is drawn.
+    const QRectF &first = picture.layout().pennants[0];
+    const QRectF &second = picture.layout().pennants[1];
+    const QPoint onCord(qRound((first.right() + second.left()) / 2), qRound(first.top()));
+    const int contrast = std::abs(image.pixelColor(onCord).lightness() - window.lightness());
+    QVERIFY2(contrast > 100, qPrintable(image.pixelColor(onCord).name()));
 }
 
 void ChainPictureTest::clickNamesThePennant()
