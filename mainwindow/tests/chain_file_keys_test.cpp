@@ -112,7 +112,7 @@ void ChainFileKeysTest::dialogsSpeakGerman()
                                      box->button(QMessageBox::No)->click();
                                  }),
                                  onDialog<QFileDialog>([](QFileDialog *dialog) { dialog->reject(); })};
-    QCOMPARE(answerDialogs([this] { press(Qt::Key_S, Qt::ControlModifier); }, steps), 3);
+    QCOMPARE(answerDialogs([] { press(Qt::Key_S, Qt::ControlModifier); }, steps), 3);
     QCOMPARE(fileButtons, (QStringList{"Speichern", "Abbrechen"}));
     QCOMPARE(question.size(), 3);
     QVERIFY2(question[0].contains("existiert bereits"), qPrintable(question[0]));
