@@ -19,10 +19,13 @@ constexpr std::int64_t BackRun = 600;
 void expectSeeksMatchSteps(const SearchTrace &trace, SearchKind kind, std::int64_t from, std::int64_t to,
                            std::mt19937_64 &random)
 {
-    std::uniform_int_distribution<std::int64_t> anywhere(from + 1, to);
+    // A chain of one step has no step between to seek: a distribution over none is undefined.
     std::vector<std::int64_t> targets(to > from ? 50 : 0);
-    for (std::int64_t &target : targets)
-        target = anywhere(random);
+    if (to > from) {
+        std::uniform_int_distribution<std::int64_t> anywhere(from + 1, to);
+        for (std::int64_t &target : targets)
+            target = anywhere(random);
+    }
     std::sort(targets.begin(), targets.end());
     std::map<std::int64_t, TraceState> stepped;
     TraceCursor stepping(trace, kind);
