@@ -21,13 +21,15 @@ on_exit 'stop_processes "$launcher"'
 # second launcher; the loser of the two ends and takes its accessibility bus along, while the
 # address of that bus may be the one left on the display for the client. NameHasOwner asks
 # the bus itself and starts nothing.
-for attempt in $(seq 200); do
+launcher_owns_its_name() {
+    local owned
     owned=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null || true)
-    [[ $owned == *"boolean true"* ]] && break
-    kill -0 "$launcher" 2>/dev/null || fail "the accessibility bus launcher ended at start"
-    sleep 0.05
-done
+    [[ $owned == *"boolean true"* ]] && return 0
+    is_running "$launcher" || fail "the accessibility bus launcher ended at start"
+    return 1
+}
+wait_until 10 launcher_owns_its_name || true
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
     fail "the accessibility bus launcher did not give its address"
 # What a screen reader sets when it starts; Qt turns its bridge on for it.
@@ -41,7 +43,7 @@ on_exit 'stop_processes "$pid"'
 status=0
 PROGRAM_PID=$pid /usr/bin/python3 -u "$here/$client" "$@" || status=$?
 [ "$status" -eq 0 ] || echo "FAIL: the client ended with $status" >&2
-kill -0 "$launcher" 2>/dev/null || { echo "FAIL: the accessibility bus launcher ended early" >&2; status=1; }
+is_running "$launcher" || { echo "FAIL: the accessibility bus launcher ended early" >&2; status=1; }
 kill -TERM "$pid" 2>/dev/null || { echo "FAIL: the program ended before SIGTERM" >&2; status=1; }
 if wait_for_exit "$pid"; then
     [ "$EXIT_CODE" -eq 0 ] || { echo "FAIL: the program ended with $EXIT_CODE on SIGTERM" >&2; status=1; }

@@ -18,14 +18,12 @@ on_exit 'stop_processes "$listener_pid"'
 bells() {
     cat "$work/bells" 2>/dev/null | wc -l
 }
+more_bells_than() {
+    [ "$(bells)" -gt "$1" ]
+}
 # Waits up to five seconds for more than $1 bells.
 bell_after() {
-    local attempt
-    for attempt in $(seq 100); do
-        [ "$(bells)" -gt "$1" ] && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_until 5 more_bells_than "$1"
 }
 
 # The listener hears a bell rung from outside before the program's are counted.
@@ -40,7 +38,8 @@ on_exit 'stop_processes "$PROGRAM_PID"'
 xdotool windowfocus --sync "$WINDOW"
 # From the stock table, where the focus stands at start, Ctrl+Tab reaches the count field.
 xdotool key ctrl+Tab
-sleep 0.5
+# Any bell of the key before has rung once the program has handled it.
+wait_for_answer "$WINDOW" || fail "the window did not answer"
 before=$(bells)
 xdotool type 5
 bell_after "$before" && fail "an accepted digit rang the bell"

@@ -22,12 +22,14 @@ run=(env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS "TMPDIR=$tmp")
 case $case in
 frozen-display-*)
     kill -STOP "$XVFB_PID"
+    peer_socket=/tmp/.X11-unix/X${DISPLAY#:}
     ;;
 stopped-bus-*)
     bus_folder=$(mktemp -d)
     start_session_bus "unix:dir=$bus_folder"
     kill -STOP "$BUS_PID"
     run+=("DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS")
+    peer_socket=$bus_folder/
     ;;
 *) fail "unknown case $case" ;;
 esac
@@ -35,8 +37,8 @@ esac
 "${run[@]}" "$program" &
 pid=$!
 wait_for_handlers "$pid" "$program"
-# Long enough for the start to reach its wait, shorter than any wait it may end by itself.
-sleep 0.5
+# The start waits once its connection waits at the stopped peer; the signal comes then.
+wait_until 10 connection_waits_at "$peer_socket" || fail "the start never connected to the stopped peer"
 signal=${case##*-sig}
 kill "-${signal^^}" "$pid"
 wait_for_exit "$pid" || fail "the program did not end on SIG${signal^^}"

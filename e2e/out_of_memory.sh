@@ -18,37 +18,36 @@ start_clipboard_owner "$owned" "$clipboard_owner" "$size"
 start_program_window prlimit --as=$((limit * 1048576)) "$program"
 on_exit 'stop_processes "$PROGRAM_PID"'
 
-# Waits until the program has used no processor time for half a second, at most a minute:
-# a paste that lands keeps it busy laying out the text, and no box tells when it is done.
+# Waits until the program has handled the keys sent before, at most two minutes: a paste
+# that lands keeps it busy laying out the text, and no box tells when it is done; one that
+# is refused shows its box from the paste's key.
 settle() {
-    local attempt last="" now
-    for attempt in $(seq 120); do
-        now=$(awk '{ print $14 + $15 }' "/proc/$PROGRAM_PID/stat" 2>/dev/null) || return 0
-        [ "$now" = "$last" ] && return 0
-        last=$now
-        sleep 0.5
-    done
+    wait_for_answer "$WINDOW" 120 && return 0
+    is_running "$PROGRAM_PID" || fail "the program ended"
+    fail "the window did not answer"
 }
-# The error box's id once the program has settled, or nothing.
+# The error box's id, or nothing.
 error_box() {
-    settle
-    timeout 1 xdotool search --sync --onlyvisible --name '^wimpel$' 2>/dev/null | head -n 1 || true
+    xdotool search --onlyvisible --name '^wimpel$' 2>/dev/null | head -n 1 || true
 }
 # Closes the box $1 with its OK button, which has the focus, and waits until it has gone.
 close_box() {
     xdotool windowfocus --sync "$1" key Return
-    for attempt in $(seq 100); do
-        [ -z "$(xdotool search --onlyvisible --name '^wimpel$' 2>/dev/null)" ] && return 0
-        sleep 0.05
-    done
-    fail "the box did not close"
+    wait_until 5 no_error_box || fail "the box did not close"
+}
+no_error_box() {
+    [ -z "$(error_box)" ]
+}
+error_box_shows() {
+    [ -n "$(error_box)" ]
 }
 
 # F2 opens the first count's editor; the paste then goes after its count.
 xdotool windowfocus --sync "$WINDOW"
 xdotool key F2 ctrl+v
+settle
 box=$(error_box)
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended during the paste"
+is_running "$PROGRAM_PID" || fail "the program ended during the paste"
 if [ -n "$box" ]; then
     landed=no
     close_box "$box"
@@ -58,17 +57,19 @@ else
 fi
 
 # "Lösung" reports the pasted count as no integer exactly when the paste landed.
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended after the paste"
+is_running "$PROGRAM_PID" || fail "the program ended after the paste"
 press_solve "$WINDOW"
-box=$(error_box)
 if [ "$landed" = yes ]; then
-    [ -n "$box" ] || fail "the paste landed, but the cell kept its count"
-    close_box "$box"
+    # While the cell takes the huge count, the window can answer a ping before it has
+    # handled the keys that follow, so the solve's box itself is waited for.
+    wait_until 120 error_box_shows || fail "the paste landed, but the cell kept its count"
+    close_box "$(error_box)"
 else
-    [ -z "$box" ] || fail "the paste was refused, but the cell took it"
+    settle
+    [ -z "$(error_box)" ] || fail "the paste was refused, but the cell took it"
 fi
 
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+is_running "$PROGRAM_PID" || fail "the program ended"
 kill -TERM "$PROGRAM_PID"
 wait_for_exit "$PROGRAM_PID" || fail "the program did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

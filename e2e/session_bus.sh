@@ -45,6 +45,18 @@ program_connection() {
     done
     true
 }
+# Whether the program has a connection to the bus; sets connected.
+has_connection() {
+    connected=$(program_connection)
+    [ -n "$connected" ]
+}
+# Whether the resumed bus has accepted every connection that waited at its socket and
+# answers a question.
+bus_caught_up() {
+    ! connection_waits_at "${BUS_ADDRESS_PATH}" &&
+        DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+            /org/freedesktop/DBus org.freedesktop.DBus.GetId >/dev/null 2>&1
+}
 case $case in
 none) "${run[@]}" "$program" & ;;
 none-stderr-closed) "${run[@]}" "$program" 2>&- & ;;
@@ -62,8 +74,15 @@ stopped-in-runtime-folder)
 *) fail "unknown case $case" ;;
 esac
 pid=$!
+# The path of the bus's socket, from its address.
+BUS_ADDRESS_PATH=${BUS_ADDRESS:-}
+BUS_ADDRESS_PATH=${BUS_ADDRESS_PATH#unix:path=}
+BUS_ADDRESS_PATH=${BUS_ADDRESS_PATH%%,*}
 if [ "$case" = late ]; then
-    sleep 0.5
+    # Resumed once the program's connection waits for it, and after a pause of its own,
+    # well inside the time that the start gives a bus to answer.
+    wait_until 10 connection_waits_at "$BUS_ADDRESS_PATH" || fail "the program did not connect to the stopped bus"
+    sleep 0.2
     kill -CONT "$BUS_PID"
 fi
 
@@ -71,16 +90,13 @@ fi
 case $case in
 present | late)
     connected=
-    for attempt in $(seq 50); do
-        connected=$(program_connection)
-        [ -n "$connected" ] && break
-        sleep 0.1
-    done
-    [ -n "$connected" ] || fail "the program did not connect to the session bus"
+    wait_until 5 has_connection || fail "the program did not connect to the session bus"
     ;;
 stopped | stopped-in-runtime-folder)
     kill -CONT "$BUS_PID"
-    sleep 0.5
+    # Once the bus has taken every connection that waited for it, the program's among them,
+    # and answers a question asked after them, it has seen what the program would send.
+    wait_until 10 bus_caught_up || fail "the resumed bus did not take its connections"
     connected=$(program_connection)
     [ -z "$connected" ] || fail "the program connected to the bus that did not answer, as $connected"
     ;;

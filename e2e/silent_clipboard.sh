@@ -16,15 +16,16 @@ start_clipboard_owner "$requests" "$silent_owner"
 start_program_window "$program"
 on_exit 'stop_processes "$PROGRAM_PID"'
 
-# Waits for the paste's first request, then past Qt's five-second time-out, in which a second
-# request of the same paste would come; prints how many requests there are.
+# Whether the owner has had at least $1 requests.
+has_requests() {
+    [ "$(grep -c request "$requests")" -ge "$1" ]
+}
+# Waits for the paste's first request, then until the window answers again: its paste is
+# over then, each of Qt's five-second time-outs in it, in which a second request of the same
+# paste would come; prints how many requests there are.
 requests_after_paste() {
-    local expected=$1 attempt
-    for attempt in $(seq 100); do
-        [ "$(grep -c request "$requests")" -ge "$expected" ] && break
-        sleep 0.05
-    done
-    sleep 6.5
+    wait_until 10 has_requests "$1" || true
+    wait_for_answer "$WINDOW" 30 || fail "the window did not answer after the paste"
     grep -c request "$requests"
 }
 
@@ -39,7 +40,7 @@ count=$(requests_after_paste 2)
 
 # The window still takes keys: Escape closes the editor, and SIGTERM the program.
 xdotool key Escape
-kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
+is_running "$PROGRAM_PID" || fail "the program ended"
 kill -TERM "$PROGRAM_PID"
 wait_for_exit "$PROGRAM_PID" || fail "the program did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

@@ -15,14 +15,27 @@ catches_sigterm() {
     [ -n "$mask" ] && (((16#$mask >> 14) & 1))
 }
 
-# Waits until process $1 has its handlers in place, as started from program $2.
+# Waits up to ten seconds until process $1 has its handlers in place, as started from
+# program $2; polled every millisecond, so that a signal sent then comes early in the start.
 wait_for_handlers() {
     local executable
     executable=$(readlink -f "$2")
-    until catches_sigterm "$1" "$executable"; do
-        kill -0 "$1" 2>/dev/null || fail "the program ended before it caught SIGTERM"
-        sleep 0.001
-    done
+    WAIT_INTERVAL=0.001 wait_until 10 handlers_in_place "$1" "$executable" ||
+        fail "the program did not catch SIGTERM within ten seconds"
+}
+handlers_in_place() {
+    catches_sigterm "$1" "$2" && return 0
+    is_running "$1" || fail "the program ended before it caught SIGTERM"
+    return 1
+}
+
+# Whether a connection to the Unix socket at path $1 (or, for a path that ends in "/", at
+# any socket in that folder) waits to be accepted, as one to a stopped server waits: the
+# kernel lists it with the listening socket's path and the state "connecting" (02).
+connection_waits_at() {
+    awk -v path="$1" '
+        $6 == "02" && ($8 == path || $8 == "@" path || (path ~ /\/$/ && index($8, path) == 1)) { found = 1 }
+        END { exit !found }' /proc/net/unix
 }
 
 # Leaves a Unix socket at path $1 that nothing listens on, as a server that died leaves it.
@@ -50,15 +63,12 @@ release_display() {
 # Starts a session bus that listens at D-Bus address $1, run through the command prefix
 # that follows (an env with the test's settings, or nothing); sets BUS_PID and BUS_ADDRESS.
 start_session_bus() {
-    local listen=$1 address_file attempt
+    local listen=$1 address_file
     shift
     address_file=$(mktemp)
     "$@" dbus-daemon --session --nofork --print-address=3 --address="$listen" 3>"$address_file" &
     BUS_PID=$!
-    for attempt in $(seq 100); do
-        [ -s "$address_file" ] && break
-        sleep 0.05
-    done
+    wait_until 5 test -s "$address_file" || true
     BUS_ADDRESS=$(head -n 1 "$address_file")
     rm -f "$address_file"
     [ -n "$BUS_ADDRESS" ] || fail "the session bus did not start"

@@ -20,13 +20,17 @@ solution_cell_x=105 solution_cell_y=223
 
 # Waits until the clipboard reads $1, after what table $2 copied.
 expect_clipboard() {
-    local attempt read=
-    for attempt in $(seq 50); do
-        read=$("$read_clipboard" 2>/dev/null || true)
-        [ "$read" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "the $2 holds \"$read\", not \"$1\""
+    read=
+    wait_until 5 clipboard_reads "$1" || fail "the $2 holds \"$read\", not \"$1\""
+}
+# Whether the clipboard reads $1; sets read to what it reads.
+clipboard_reads() {
+    read=$("$read_clipboard" 2>/dev/null || true)
+    [ "$read" = "$1" ]
+}
+
+first_clipboard_line_reads() {
+    [ "$("$read_clipboard" 2>/dev/null | head -n 1)" = "$1" ]
 }
 
 # Copies the stock table's counts from a click on its sixth count, which makes that count
@@ -72,11 +76,7 @@ alt-keys)
     xdotool mousemove --window "$WINDOW" "$solution_cell_x" "$solution_cell_y" click 1
     xdotool key ctrl+a ctrl+c
     positions=$(seq -s "$tab" 1 172)
-    for attempt in $(seq 50); do
-        [ "$("$read_clipboard" 2>/dev/null | head -n 1)" = "$positions" ] && break
-        sleep 0.1
-    done
-    [ "$("$read_clipboard" | head -n 1)" = "$positions" ] || fail "Alt+L showed no chain of 172 pennants"
+    wait_until 5 first_clipboard_line_reads "$positions" || fail "Alt+L showed no chain of 172 pennants"
     # From the solution table.
     xdotool key alt+z
     expect_stock "$drawn"
@@ -85,14 +85,7 @@ alt-keys)
 menu-silent-clipboard)
     requests=$(mktemp)
     on_exit 'rm -f "$requests"'
-    "$silent_owner" >"$requests" &
-    holder=$!
-    on_exit 'stop_processes "$holder"'
-    for attempt in $(seq 100); do
-        grep -q owned "$requests" && break
-        sleep 0.05
-    done
-    grep -q owned "$requests" || fail "the clipboard was not taken over"
+    start_clipboard_owner "$requests" "$silent_owner"
     xdotool mousemove --window "$WINDOW" "$stock_cell_x" "$stock_cell_y" click 3
     menu=$(wait_for_other_window "$PROGRAM_PID" "$WINDOW")
     ! grep -q request "$requests" || fail "the menu asked the clipboard's owner"

@@ -50,10 +50,10 @@ sigterm | sigint | sighup)
     ;;
 stderr-closed | stdio-closed | stderr-reader-gone)
     # A warning written to a descriptor that the program took for its own would close it
-    # or hang it; the window has to stay.
-    mapped_window >/dev/null
-    sleep 0.5
-    kill -0 "$pid" 2>/dev/null || fail "the window closed by itself"
+    # or hang it; the window has to stay, and to answer once it has shown.
+    window=$(mapped_window)
+    wait_for_answer "$window" || fail "the window did not answer"
+    is_running "$pid" || fail "the window closed by itself"
     kill -TERM "$pid"
     ;;
 sigterm-in-error-box)

@@ -1,5 +1,8 @@
 # Sourced by the scripts that run the window and by the tests that start the program: a
 # fresh virtual X display of their own, the window started and waited for, failures said.
+# Every wait here waits for a state, with a bound, and never for a fixed time alone.
+
+SCRIPTS_FOLDER=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Ends the calling test script with its failure, said on stderr.
 fail() {
@@ -24,16 +27,45 @@ run_exit_actions() {
     true
 }
 
+# Whether process $1, a child of the calling shell started with &, still runs. Asked of the
+# shell's own jobs, not of the process number: once a child has been reaped, its number may
+# belong to another test's process, on a busy machine within seconds.
+is_running() {
+    jobs -pr | grep -qx "$1"
+}
+
 # Ends each process given, children of the calling shell, that still runs, and reaps it. A
 # stopped process takes no SIGTERM until it runs again.
 stop_processes() {
     local process
     for process in "$@"; do
-        kill -CONT "$process" 2>/dev/null
-        kill -TERM "$process" 2>/dev/null
+        if is_running "$process"; then
+            kill -CONT "$process" 2>/dev/null
+            kill -TERM "$process" 2>/dev/null
+        fi
         wait "$process" 2>/dev/null
     done
     true
+}
+
+# Runs the command after $1 every 50 ms (every $WAIT_INTERVAL seconds, when set) until it
+# succeeds, for at most $1 seconds; fails when it never does. The command runs in this
+# shell, so it may set variables.
+wait_until() {
+    # In microseconds; the decimal separator follows the locale.
+    local end=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    shift
+    until "$@"; do
+        ((${EPOCHREALTIME//[!0-9]/} < end)) || return 1
+        sleep "${WAIT_INTERVAL:-0.05}"
+    done
+}
+
+# Waits up to $2 seconds (default ten) until the program of window $1 has handled every X
+# event sent to it before, a key, a paste or the mapping of a window among them, as its
+# answers to a window manager's pings tell (scripts/ping-window). Fails when none comes.
+wait_for_answer() {
+    "$SCRIPTS_FOLDER/ping-window" "$1" "${2:-10}"
 }
 
 # Starts Xvfb on a display number that is free, exports DISPLAY for it and stops the server
@@ -44,11 +76,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$display_file" 2>/dev/null &
     XVFB_PID=$!
     on_exit 'stop_processes "$XVFB_PID"'
-    local attempt
-    for attempt in $(seq 200); do
-        [ -s "$display_file" ] && break
-        sleep 0.05
-    done
+    wait_until 10 test -s "$display_file" || true
     local number
     number=$(head -n 1 "$display_file")
     rm -f "$display_file"
@@ -68,15 +96,14 @@ wait_for_window() {
 # Waits up to ten seconds for a mapped window of process $1 other than window $2, such as a
 # box or a menu that it opens, and prints its id; prints nothing when none comes.
 wait_for_other_window() {
-    local attempt other
-    for attempt in $(seq 100); do
-        other=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
-        if [ -n "$other" ]; then
-            echo "$other"
-            return
-        fi
-        sleep 0.1
-    done
+    OTHER_WINDOW=
+    wait_until 10 other_window_shows "$1" "$2" || true
+    echo "$OTHER_WINDOW"
+}
+# Whether a mapped window of process $1 other than window $2 shows; sets OTHER_WINDOW.
+other_window_shows() {
+    OTHER_WINDOW=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | head -n 1 || true)
+    [ -n "$OTHER_WINDOW" ]
 }
 
 # Starts the command "$@" in the background and waits for its mapped window Form1; sets
@@ -96,15 +123,12 @@ start_program_window() {
 # up to ten seconds for the line "owned" by which it says it holds the clipboard; stops it
 # when the calling script exits, and fails when it never says so.
 start_clipboard_owner() {
-    local output=$1 attempt
+    local output=$1
     shift
     "$@" >"$output" &
     OWNER_PID=$!
     on_exit 'stop_processes "$OWNER_PID"'
-    for attempt in $(seq 200); do
-        grep -q owned "$output" && return 0
-        sleep 0.05
-    done
+    wait_until 10 grep -q owned "$output" && return 0
     fail "the clipboard owner $1 did not take the clipboard"
 }
 
@@ -118,16 +142,14 @@ press_solve() {
 # Waits up to ten seconds for process $1, a child of the calling shell, to end, and sets
 # EXIT_CODE to its exit code; fails when it is still running.
 wait_for_exit() {
-    local attempt
-    for attempt in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$1" 2>/dev/null; then
+    if ! wait_until 10 has_ended "$1"; then
         echo "process $1 is still running" >&2
         kill -KILL "$1"
         return 1
     fi
     EXIT_CODE=0
     wait "$1" || EXIT_CODE=$?
+}
+has_ended() {
+    ! is_running "$1"
 }

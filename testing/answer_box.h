@@ -2,6 +2,8 @@
 // presses its OK button, so the action can return.
 #pragma once
 
+#include "testing/state_waits.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -23,14 +25,18 @@ struct SeenBox {
     QRect screen;   // the available geometry of the box's screen
 };
 
-// Runs the action; hands each message box that it opens, in turn, to look and then presses
-// its OK button (or rejects a box without one), so the action can return.
+// Runs the action; hands each message box that it opens, in turn, to look once it is active
+// with the focus on its button (or has stood in front for the bound without), then presses
+// its OK button (or rejects a box without one), so the action can return. Returns once the
+// window that was active before is active again.
 inline void whenBoxShown(const std::function<void()> &action, const std::function<void(QMessageBox &)> &look)
 {
+    const KeyTarget before;
+    FrontWait front;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || !front.ready(*box))
             return;
         look(*box);
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
@@ -40,6 +46,7 @@ inline void whenBoxShown(const std::function<void()> &action, const std::functio
     });
     poll.start(10);
     action();
+    (void)before.activeAgain();
 }
 
 // Every box that the action opens, in the order they came.

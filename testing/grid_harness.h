@@ -3,6 +3,7 @@
 #pragma once
 
 #include "testing/model_check.h"
+#include "testing/state_waits.h"
 #include "widgets/string_grid.h"
 #include "widgets/table_shapes.h"
 
@@ -59,17 +60,15 @@ inline std::unique_ptr<Harness> solutionTable()
 {
     harness.window.resize(700, 120);
     harness.window.show();
-    harness.window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&harness.window))
-        return false;
-    harness.grid->setFocus();
-    return QApplication::focusWidget() == harness.grid;
+    return focused(*harness.grid);
 }
 
-// Keys go where the keyboard would send them: to the grid or to its open editor.
+// Keys go where the keyboard would send them: to the grid or to its open editor, once a
+// widget has the focus.
 inline void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
 {
-    QWidget *target = QApplication::focusWidget();
+    QWidget *target = focusedWidget();
+    QVERIFY2(target, "no widget has the keyboard focus");
     if (text.isEmpty())
         QTest::keyClick(target, key, modifiers);
     else

@@ -2,6 +2,8 @@
 // closes it, so a test sees what the user would be offered.
 #pragma once
 
+#include "testing/state_waits.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -25,12 +27,13 @@ inline QDebug operator<<(QDebug debug, const SeenEntry &entry)
 
 // The entries of the menu that a right click at place in widget opens (for a table: in its
 // viewport), or the menu key in the focused widget; the chosen entry, if any, is triggered
-// once the menu has closed.
+// once the menu has closed and the focus is back where it was, as the next key needs it.
 inline QList<SeenEntry> seenMenu(QWidget *widget, QPoint place, const QString &chosen = {},
                                  QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse)
 {
     QList<SeenEntry> seen;
     QPointer<QAction> toTrigger;
+    const KeyTarget before;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -52,6 +55,7 @@ inline QList<SeenEntry> seenMenu(QWidget *widget, QPoint place, const QString &c
     poll.start(10);
     QContextMenuEvent event(reason, place, widget->mapToGlobal(place));
     QApplication::sendEvent(widget, &event);
+    (void)before.restored();
     if (toTrigger)
         toTrigger->trigger();
     return seen;

@@ -5,6 +5,7 @@
 // and focus are the main window's tests.
 #include "accessibility/accessible_factory.h"
 #include "testing/start_up_stock.h"
+#include "testing/state_waits.h"
 #include "widgets/notice.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -320,7 +321,8 @@ void AccessibilityTest::onlyCellsOnScreenShow()
 
 QLineEdit *AccessibilityTest::openStockEditor(const QString &text)
 {
-    controls->stock->setFocus();
+    if (!focused(*controls->stock))
+        return nullptr;
     QTest::keyClick(controls->stock, Qt::Key_F2);
     QLineEdit *editor = controls->stock->cellEditor();
     if (editor)

@@ -20,11 +20,7 @@ dialog=$(wait_for_window "Bild speichern")
 # The name field has the focus, with the suggested name selected.
 xdotool windowfocus --sync "$dialog" type --delay 10 "$home/Kette.svg"
 xdotool key Return
-for attempt in $(seq 100); do
-    [ -s "$home/Kette.svg" ] && break
-    sleep 0.1
-done
-[ -s "$home/Kette.svg" ] || fail "no SVG saved"
+wait_until 10 test -s "$home/Kette.svg" || fail "no SVG saved"
 xmllint --noout "$home/Kette.svg" || fail "the SVG does not parse"
 grep -q '<title>Wimpelkette, 172 Wimpel</title>' "$home/Kette.svg" || fail "the SVG is not the chain's"
 

@@ -36,21 +36,21 @@ other_window() {
     xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null | grep -vxF -f <(printf '%s\n' "$WINDOW" "$@") |
         head -n 1 || true
 }
+# Waits up to ten seconds for such a window and prints it; prints nothing when none comes.
 wait_for_dialog() {
-    local attempt found
-    for attempt in $(seq 200); do
-        found=$(other_window "$@")
-        [ -n "$found" ] && { echo "$found"; return; }
-        sleep 0.05
-    done
+    DIALOG=
+    wait_until 10 dialog_shows "$@" || true
+    echo "$DIALOG"
+}
+dialog_shows() {
+    DIALOG=$(other_window "$@")
+    [ -n "$DIALOG" ]
+}
+no_dialog_shows() {
+    [ -z "$(other_window)" ]
 }
 wait_for_no_dialog() {
-    local attempt
-    for attempt in $(seq 200); do
-        [ -z "$(other_window)" ] && return 0
-        sleep 0.05
-    done
-    return 1
+    wait_until 10 no_dialog_shows
 }
 
 (ulimit -f "$limit" && HOME=$home TMPDIR=$temporary exec "$program") &
@@ -81,10 +81,7 @@ pdf-full-disk | pdf-room)
         [ -n "$box" ] || fail "no error box after printing onto a full disk"
         xdotool windowfocus --sync "$box" key Return
     else
-        for attempt in $(seq 100); do
-            pdfinfo "$home/Wimpelkette.pdf" >/dev/null 2>&1 && break
-            sleep 0.1
-        done
+        wait_until 10 pdfinfo "$home/Wimpelkette.pdf" >/dev/null 2>&1 || true
     fi
     ;;
 *) fail "unknown case $case" ;;

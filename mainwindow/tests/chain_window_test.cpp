@@ -9,6 +9,7 @@
 #include "testing/grid_harness.h"
 #include "testing/row_texts.h"
 #include "testing/start_up_stock.h"
+#include "testing/state_waits.h"
 #include "widgets/chain_picture.h"
 #include "widgets/kind_tint.h"
 #include "widgets/spin_edit.h"
@@ -476,7 +477,7 @@ void ChainWindowTest::pictureMirrorsTheCurrentCell()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     TStringGrid *table = form->SG_Loesung;
     QCOMPARE(form->picture->currentPennant(), table->col());
-    table->setFocus();
+    QVERIFY(focused(*table));
     press(Qt::Key_End);
     QCOMPARE(table->col(), 171);
     QCOMPARE(form->picture->currentPennant(), 171);

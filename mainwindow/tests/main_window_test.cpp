@@ -4,6 +4,7 @@
 #include "testing/answer_box.h"
 #include "testing/row_texts.h"
 #include "testing/start_up_stock.h"
+#include "testing/state_waits.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -195,14 +196,14 @@ void MainWindowTest::tabOrder()
     control(start)->setFocus(Qt::TabFocusReason);
     QStringList order;
     for (qsizetype step = 0; step < reached.size(); ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(focusedWidget(), Qt::Key(key), modifiers);
+        order << focusedWidget()->objectName();
     }
     QCOMPARE(order, reached);
 
     // Inside the stock table the key moves between its cells, round and round.
     for (int step = 0; step < 25; ++step)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QTest::keyClick(focusedWidget(), Qt::Key(key), modifiers);
     QCOMPARE(QApplication::focusWidget(), form->SG_Wimpelsorten);
 }
 

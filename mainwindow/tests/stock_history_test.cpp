@@ -6,6 +6,7 @@
 #include "testing/grid_harness.h"
 #include "testing/row_texts.h"
 #include "testing/seen_menu.h"
+#include "testing/state_waits.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
 #include "widgets/string_grid.h"
@@ -120,7 +121,7 @@ void closeWithEnter()
 
 void markCells(TStringGrid &grid, int first, int last)
 {
-    grid.setFocus();
+    QVERIFY(focused(grid));
     grid.setCol(first);
     for (int col = first; col < last; ++col)
         press(Qt::Key_Right, Qt::ShiftModifier);
@@ -318,7 +319,7 @@ void StockHistoryTest::stepsUndoAndRedo()
 // step of its own.
 void StockHistoryTest::zufallWithEditorOpenFollowsTheEdit()
 {
-    stock().setFocus();
+    QVERIFY(focused(stock()));
     typeText("7");
     QVERIFY(stock().cellEditor());
     form->Button2->click();
@@ -401,7 +402,7 @@ void StockHistoryTest::keysReach()
         typedText = "8";
         untypedText = "2";
     } else {
-        form->findChild<QWidget *>(focus)->setFocus();
+        QVERIFY(focused(*form->findChild<QWidget *>(focus)));
         if (focus == "SpE_Anzahl") {
             field = form->SpE_Anzahl;
             field->selectAll();
@@ -454,7 +455,7 @@ void StockHistoryTest::stockTableMenu()
         take(*form, Action{Do::Zufall, 0, 0, {}});
         markCells(stock(), situation == "marked empty cells" ? 4 : 2, 6);
     }
-    stock().setFocus();
+    QVERIFY(focused(stock()));
     const int current = stock().col();
     QCOMPARE(seenMenu(stock().viewport(), cellCentre(stock(), current)), entries);
     // The menu key opens the same menu.
@@ -463,7 +464,7 @@ void StockHistoryTest::stockTableMenu()
 
 void StockHistoryTest::editorKeepsItsOwnMenu()
 {
-    stock().setFocus();
+    QVERIFY(focused(stock()));
     typeText("7");
     QLineEdit *editor = stock().cellEditor();
     QVERIFY(editor);

@@ -5,11 +5,11 @@
 #include "stepwindow/step_window.h"
 #include "testing/grid_harness.h"
 #include "testing/seen_menu.h"
+#include "testing/state_waits.h"
 #include "widgets/chain_picture.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -74,7 +74,7 @@ void WindowActionsTest::solutionTableMenu()
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(seenMenu(table->viewport(), cellCentre(*table, 3)), chainMenu(true));
     // The menu key opens the same menu on a focused table.
-    table->setFocus();
+    QVERIFY(focused(*table));
     QCOMPARE(seenMenu(table, QPoint(5, 5), {}, QContextMenuEvent::Keyboard), chainMenu(true));
 }
 
@@ -119,17 +119,13 @@ void WindowActionsTest::copyChainCopiesAsControlAAndC()
 {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     TStringGrid *table = form->SG_Loesung;
-    table->setFocus();
+    QVERIFY(focused(*table));
     table->setCol(5);
     QGuiApplication::clipboard()->setText("before");
     seenMenu(table->viewport(), cellCentre(*table, 5), "Kette kopieren");
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(table->col(), 5); // the menu marks nothing
 
-    // Whether the closed menu hands the window its focus back is the platform's affair.
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    table->setFocus();
     QGuiApplication::clipboard()->setText("before");
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_C, Qt::ControlModifier);

@@ -4,6 +4,7 @@
 #include "testing/grid_harness.h"
 #include "testing/row_texts.h"
 #include "testing/start_up_stock.h"
+#include "testing/state_waits.h"
 #include "widgets/string_grid.h"
 
 #include <QClipboard>
@@ -40,7 +41,7 @@ void WindowClipboardTest::copiesTheWholeChainAfterSolve()
     std::unique_ptr<TForm1> form;
     QVERIFY(showNewForm(form));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->SG_Loesung->setFocus();
+    QVERIFY(focused(*form->SG_Loesung));
     setClipboardText("before");
 
     press(Qt::Key_A, Qt::ControlModifier);
@@ -58,7 +59,7 @@ void WindowClipboardTest::copiesTheWholeChainAfterSolve()
     QStringList stock;
     for (const std::string &text : asTexts(startUpStock))
         stock << QString::fromStdString(text);
-    form->SG_Wimpelsorten->setFocus();
+    QVERIFY(focused(*form->SG_Wimpelsorten));
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboardText(), stock.join(u'\t'));

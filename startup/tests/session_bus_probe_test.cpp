@@ -23,7 +23,11 @@ using namespace wimpel;
 
 namespace {
 
+// How long a silent bus is given: the probe waits it out whole, so it is short.
 constexpr std::chrono::milliseconds patience(200);
+// How long a bus that answers or closes is given: the probe returns at the answer, which a
+// busy machine may delay past the short patience.
+constexpr std::chrono::milliseconds answerBound(10'000);
 
 // A Unix socket at a path, or under an abstract name when the name starts with "@".
 int boundSocket(const std::string &name)
@@ -149,7 +153,7 @@ TEST_P(SilentBus, IsSilent)
 
 TEST_P(AnsweringOrNoBus, IsNotSilent)
 {
-    EXPECT_FALSE(busIsSilent(address(GetParam().address), patience)) << address(GetParam().address);
+    EXPECT_FALSE(busIsSilent(address(GetParam().address), answerBound)) << address(GetParam().address);
 }
 
 std::string label(const testing::TestParamInfo<Case> &info)

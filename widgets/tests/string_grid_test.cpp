@@ -3,6 +3,7 @@
 // their sizes promise.
 #include "testing/grid_harness.h"
 #include "testing/model_check.h"
+#include "testing/state_waits.h"
 #include "widgets/string_grid.h"
 
 #include <QApplication>
@@ -216,7 +217,7 @@ void StringGridTest::stockKeysEdit()
     press(Qt::Key_Right);
 
     press(Qt::Key(key), Qt::NoModifier, keyText);
-    QTest::keyClicks(QApplication::focusWidget(), typedAfter);
+    QTest::keyClicks(focusedWidget(), typedAfter);
 
     QVERIFY(grid.cellEditor());
     QCOMPARE(QApplication::focusWidget(), grid.cellEditor());
@@ -637,7 +638,7 @@ void StringGridTest::solutionIsReadOnly()
     press(Qt::Key_Right);
 
     press(Qt::Key(key), Qt::NoModifier, keyText);
-    QTest::keyClicks(QApplication::focusWidget(), "12");
+    QTest::keyClicks(focusedWidget(), "12");
     QVERIFY(!grid.cellEditor());
     QCOMPARE(QApplication::focusWidget(), &grid);
     QCOMPARE(grid.col(), 1);
