@@ -370,7 +370,9 @@ void StepWindowTest::keysReachUnlessTheFocusUsesThem()
     QTRY_VERIFY_WITH_TIMEOUT(window->stepOf(SearchKind::Plain) >= 2, 10000);
     press(Qt::Key_Space, Qt::ControlModifier);
     const std::int64_t paused = window->stepOf(SearchKind::Plain);
-    QTest::qWait(50);
+    // Paused is a state: the button is up, and the events already queued move nothing.
+    QVERIFY(!button(*window, "Abspie&len/Pause")->isChecked());
+    QCoreApplication::processEvents();
     QCOMPARE(window->stepOf(SearchKind::Plain), paused);
 }
 
