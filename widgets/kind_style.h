@@ -1,0 +1,32 @@
+// What the user calls each kind and which colour its fabric has: the names and colours that
+// the picture, the saved files, the printed template and the legend show.
+#pragma once
+
+#include "arrangement/stock_model.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+
+namespace wimpel {
+
+class KindStyle {
+public:
+    // "Sorte k" in the kind's table tint, for every kind.
+    static KindStyle standard();
+
+    // Kind 1 to 10; any other number gets "Sorte k" and a grey.
+    QString name(int kind) const;
+    QColor colour(int kind) const;
+    void setName(int kind, const QString &name);
+    void setColour(int kind, const QColor &colour);
+
+    friend bool operator==(const KindStyle &, const KindStyle &) = default;
+
+private:
+    std::array<QString, KindCount> names;
+    std::array<QColor, KindCount> colours;
+};
+
+} // namespace wimpel
