@@ -8,6 +8,7 @@
 #include "chainfiles/template_print.h"
 #include "testing/modal_steps.h"
 #include "testing/start_up_stock.h"
+#include "testing/tool_output.h"
 #include "widgets/kind_style.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,22 +29,10 @@ using namespace wimpel;
 
 namespace {
 
-// Runs a command line tool; its standard output, or nothing with a warning when it fails.
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << program << "failed:" << process.errorString() << process.readAllStandardError();
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
 int pageCount(const QString &pdf)
 {
     const QRegularExpressionMatch pages =
-        QRegularExpression("Pages:\\s+(\\d+)\\n").match(QString::fromUtf8(run("pdfinfo", {pdf})));
+        QRegularExpression("Pages:\\s+(\\d+)\\n").match(QString::fromUtf8(toolOutput("pdfinfo", {pdf})));
     return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
@@ -52,7 +40,8 @@ int pageCount(const QString &pdf)
 QImage pageAt72(const QString &pdf, int page, const QString &folder)
 {
     const QString stem = QDir(folder).filePath(QStringLiteral("page%1").arg(page));
-    run("pdftoppm",
+    toolOutput(
+        "pdftoppm",
         {"-r", "72", "-f", QString::number(page), "-l", QString::number(page), "-png", "-singlefile", pdf, stem});
     return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
 }
