@@ -175,6 +175,17 @@ void TemplatePrintTest::dialogStartsWithTheDefaults()
         if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
             letters << button->text().at(button->text().indexOf('&') + 1).toLower();
     QCOMPARE(letters.size(), 4 + 2 + 2);
+
+    // Enter in a field is OK, Escape is Cancel.
+    for (const auto &[key, result] :
+         {std::pair{Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected}}) {
+        TemplateDialog keyed(&window);
+        keyed.show();
+        QVERIFY(QTest::qWaitForWindowActive(&keyed));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QTRY_VERIFY(!keyed.isVisible());
+        QCOMPARE(keyed.result(), result);
+    }
 }
 
 // 40 × 60 cm, as many as fit, through the dialogs: nine parts of each of 6 pennants on A4,
