@@ -1,4 +1,4 @@
-// The template's shared pieces: scale, numbers, ground and page number.
+// The template's shared pieces: numbers, ground and page number.
 #include "chainfiles/template_page.h"
 
 #include <QLocale>
@@ -16,11 +16,6 @@ QLocale german()
 }
 
 } // namespace
-
-QRectF PageScale::rect(double x, double y, double width, double height) const
-{
-    return QRectF((*this)(x), (*this)(y), (*this)(width), (*this)(height));
-}
 
 QString lengthText(double mm)
 {

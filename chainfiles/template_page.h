@@ -1,8 +1,9 @@
-// What every page of the bunting template shares: the document it belongs to, millimetres
-// on the printer, German numbers, a white ground and the page number at the foot.
+// What every page of the bunting template shares: the document it belongs to, German
+// numbers, a white ground and the page number at the foot.
 #pragma once
 
 #include "bunting/template_layout.h"
+#include "chainfiles/page_scale.h"
 #include "widgets/kind_style.h"
 
 #include <QFont>
@@ -24,18 +25,6 @@ struct TemplateDocument {
     KindStyle style;
     Extent printable; // millimetres
     TemplateLayout layout;
-};
-
-// Millimetres in a device's dots, for a device of `resolution` dots per inch.
-class PageScale {
-public:
-    explicit PageScale(int resolution) : dotsPerMm(resolution / 25.4) {}
-    double operator()(double mm) const { return mm * dotsPerMm; }
-    QRectF rect(double x, double y, double width, double height) const;
-    QRectF rect(const Area &area) const { return rect(area.x, area.y, area.width, area.height); }
-
-private:
-    double dotsPerMm;
 };
 
 // Numbers as a German reader writes them: "38,82 m" or "85 cm", "1,19 m²" or "8.100 cm²",
