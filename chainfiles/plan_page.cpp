@@ -165,6 +165,8 @@ void drawTestSquare(QPainter &painter, const PageScale &mm, double x, double y)
 QStringList pageLines(const TemplateDocument &document)
 {
     const TemplateLayout &layout = document.layout;
+    if (layout.parts.empty())
+        return {QStringLiteral("Die Seite ist zu klein für die Wimpel: Es wurde nur diese Übersicht gedruckt.")};
     QStringList lines{QStringLiteral("%1 Seiten: diese Übersicht und %2 mit den Wimpeln in wahrer Größe.")
                           .arg(layout.pages)
                           .arg(layout.pages - 1)};
