@@ -8,6 +8,7 @@
 #include "testing/answer_box.h"
 #include "testing/modal_steps.h"
 #include "testing/start_up_stock.h"
+#include "testing/tool_output.h"
 #include "widgets/chain_picture.h"
 #include "widgets/string_grid.h"
 #include "widgets/table_shapes.h"
@@ -76,18 +77,6 @@ double differingShare(const QImage &a, const QImage &b)
             differing += most > 25 ? 1 : 0;
         }
     return double(differing) / (double(left.width()) * left.height());
-}
-
-// Runs a command line tool; its standard output, or a test failure when it fails.
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << program << "failed:" << process.errorString() << process.readAllStandardError();
-        return {};
-    }
-    return process.readAllStandardOutput();
 }
 
 // While it lives, no file of the process may grow beyond `bytes`.
@@ -258,9 +247,9 @@ void ChainFilesTest::svgIsValidAndRendersAlikeInQtAndLibrsvg()
 
     const QString byLibrsvgPath = inFolder("librsvg.png");
     const QSize size = solved->picture->size();
-    run("rsvg-convert",
-        {"--background-color=white", "-w", QString::number(size.width()), "-h", QString::number(size.height()), "-o",
-         byLibrsvgPath, path});
+    toolOutput("rsvg-convert",
+               {"--background-color=white", "-w", QString::number(size.width()), "-h", QString::number(size.height()),
+                "-o", byLibrsvgPath, path});
     const QImage byLibrsvg(byLibrsvgPath);
     QVERIFY2(!byLibrsvg.isNull(), "rsvg-convert (librsvg2-bin) gave no image");
     const double share = differingShare(byQt, byLibrsvg);
@@ -499,7 +488,7 @@ void ChainFilesTest::printsOneLandscapePage()
 {
     const QString path = inFolder("chain.pdf");
     QVERIFY(printChainToPdf(&solved->window, *solved->picture, path));
-    const QString info = QString::fromUtf8(run("pdfinfo", {path}));
+    const QString info = QString::fromUtf8(toolOutput("pdfinfo", {path}));
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
     QVERIFY(size.hasMatch());
@@ -521,7 +510,7 @@ void ChainFilesTest::printThroughTheDialog()
                                     })});
     QCOMPARE(taken, 1);
     QVERIFY(landscape);
-    QVERIFY2(QString::fromUtf8(run("pdfinfo", {path})).contains(QRegularExpression("Pages:\\s+1\\n")),
+    QVERIFY2(QString::fromUtf8(toolOutput("pdfinfo", {path})).contains(QRegularExpression("Pages:\\s+1\\n")),
              qPrintable(path));
     QFile::remove(path);
 }
