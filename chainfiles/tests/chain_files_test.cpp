@@ -7,12 +7,14 @@
 #include "chainfiles/svg_print_module.h"
 #include "testing/answer_box.h"
 #include "testing/modal_steps.h"
+#include "testing/screen_pixels.h"
 #include "testing/start_up_stock.h"
 #include "testing/tool_output.h"
 #include "widgets/chain_picture.h"
 #include "widgets/string_grid.h"
 #include "widgets/table_shapes.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -161,6 +163,8 @@ private slots:
     void svgIsValidAndRendersAlikeInQtAndLibrsvg();
     void textFileHoldsTheTwoRows();
     void staleChainIsKeptUnfaded();
+    void imageTakesTheChosenType_data();
+    void imageTakesTheChosenType();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
     void existingFileIsReplacedOnlyWhenAllowed_data();
@@ -283,6 +287,65 @@ void ChainFilesTest::staleChainIsKeptUnfaded()
     const QString text = inFolder("chain.txt");
     QVERIFY(writeChainText(&solved->window, solved->outcome, text));
     QCOMPARE(contentOf(text), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
+}
+
+void ChainFilesTest::imageTakesTheChosenType_data()
+{
+    QTest::addColumn<QStringList>("chosen"); // the file types chosen in turn, by their text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<Kept>("format");
+
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString svg = QStringLiteral("SVG-Bild (*.svg)");
+    QTest::newRow("SVG, a name without an ending") << QStringList{svg} << "Kette"
+                                                   << "Kette.svg" << Kept::Svg;
+    QTest::newRow("PNG, a name without an ending") << QStringList{png} << "Kette"
+                                                   << "Kette.png" << Kept::Png;
+    QTest::newRow("SVG, then PNG again") << QStringList{svg, png} << "Kette"
+                                         << "Kette.png" << Kept::Png;
+}
+
+// In "Bild speichern …" a name typed without an ending takes the chosen type's, and the file
+// is of that type; a PNG says 192 dots per inch in both directions, so that printed it keeps
+// its size on screen, and its edges are as soft as the window draws them.
+void ChainFilesTest::imageTakesTheChosenType()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(Kept, format);
+
+    const auto choose = [&](QFileDialog *dialog) {
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        for (const QString &type : chosen) {
+            const int wanted = types->findText(type);
+            QVERIFY2(wanted >= 0, qPrintable(type));
+            // As the keys choose it: each step is the user's choice, which the dialog hears.
+            for (int step = 0; step < types->count() && types->currentIndex() != wanted; ++step)
+                QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(types->currentIndex(), wanted);
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(inFolder(typed));
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    QCOMPARE(
+        answerDialogs([this] { saveChainImage(&solved->window, *solved->picture); }, {onDialog<QFileDialog>(choose)}),
+        1);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{saved});
+    const QByteArray content = contentOf(inFolder(saved));
+    if (format == Kept::Svg) {
+        QVERIFY2(content.contains("<svg"), content.left(8).toHex().constData());
+        QVERIFY(QSvgRenderer(content).isValid());
+        return;
+    }
+    QVERIFY(content.startsWith("\x89PNG\r\n"));
+    const QImage image = QImage::fromData(content, "PNG");
+    QCOMPARE(image.dotsPerMeterX(), 7559);
+    QCOMPARE(image.dotsPerMeterY(), 7559);
+    const QRectF first = solved->picture->layout().pennants.front();
+    const QRect slant(first.topLeft().toPoint() * 2, QSize(qRound(first.width() / 2), qRound(first.height())));
+    QVERIFY2(coloursIn(image, slant) > 6, qPrintable(QString::number(coloursIn(image, slant))));
 }
 
 void ChainFilesTest::failedWriteLeavesNothing_data()
