@@ -21,6 +21,7 @@
 #include "widgets/table_shapes.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -106,7 +107,15 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     SG_Wimpelsorten->setKindTints(KindTints::HeaderByColumn);
     SG_Wimpelsorten->setAccessibleName(QStringLiteral("Wimpelsorten"));
 
-    SpE_Anzahl = addControl<TSpinEdit>(QStringLiteral("SpE_Anzahl"), QRect(240, 35, 121, 22));
+    {
+        // A line edit lays out its empty text in the application's font before it takes the
+        // window's; with the window's font in that place meanwhile, no second font is loaded
+        // at start (1 ms). The application's font is back before any control is shown.
+        const QFont applicationFont = QGuiApplication::font();
+        QGuiApplication::setFont(font());
+        SpE_Anzahl = addControl<TSpinEdit>(QStringLiteral("SpE_Anzahl"), QRect(240, 35, 121, 22));
+        QGuiApplication::setFont(applicationFont);
+    }
     SpE_Anzahl->setValue(10);
     // Named once: Orca's Where Am I speaks a labelling label and the name both.
     SpE_Anzahl->setAccessibleName(QStringLiteral("Anzahl verschiedener Wimpel"));

@@ -56,6 +56,7 @@ private slots:
     void controlsStandAtTheirPlaces();
     void controlsDoNotOverlap();
     void labelEndsBeforeCountField();
+    void controlsTakeOnlyTheWindowsFont();
     void resizingOnlyBringsScrollBars();
     void tabOrder_data();
     void tabOrder();
@@ -155,6 +156,16 @@ void MainWindowTest::labelEndsBeforeCountField()
     const int textEnd = form->Label1->x() + form->Label1->fontMetrics().horizontalAdvance(form->Label1->text());
     QVERIFY2(textEnd <= 240, qPrintable(QString::number(textEnd)));
     QVERIFY(placeInWindow(form->Label1).right() < 240);
+}
+
+// The window lends its font to the application only while it builds the count field: the
+// dialogs and menus keep the platform's.
+void MainWindowTest::controlsTakeOnlyTheWindowsFont()
+{
+    QVERIFY(QApplication::font() != form->font());
+    for (const QWidget *control : std::initializer_list<const QWidget *>{
+             form->SG_Wimpelsorten, form->Label1, form->SpE_Anzahl, form->Button1, form->SG_Loesung, form->Button2})
+        QCOMPARE(control->font(), form->font());
 }
 
 void MainWindowTest::resizingOnlyBringsScrollBars()
