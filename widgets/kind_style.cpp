@@ -39,6 +39,11 @@ QColor KindStyle::colour(int kind) const
     return isKind(kind) ? colours[static_cast<std::size_t>(kind - 1)] : QColor(Qt::lightGray);
 }
 
+QColor KindStyle::tableTint(int kind) const
+{
+    return readableTint(colour(kind));
+}
+
 void KindStyle::setName(int kind, const QString &name)
 {
     if (isKind(kind))
