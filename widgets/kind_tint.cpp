@@ -53,7 +53,7 @@ QColor tintedTextColor()
     return Qt::black;
 }
 
-double contrastRatio(const QColor &a, const QColor &b)
+double wcagContrast(const QColor &a, const QColor &b)
 {
     const double first = luminanceOf(a);
     const double second = luminanceOf(b);
@@ -69,7 +69,7 @@ QColor readableTint(const QColor &colour)
     for (int step = 0; step < steps; ++step) {
         const auto mixed = [step](int channel) { return channel + ((255 - channel) * step + steps / 2) / steps; };
         const QColor tint(mixed(rgb.red()), mixed(rgb.green()), mixed(rgb.blue()));
-        if (contrastRatio(tint, tintedTextColor()) >= readableContrast)
+        if (wcagContrast(tint, tintedTextColor()) >= readableContrast)
             return tint;
     }
     return Qt::white;
@@ -77,7 +77,7 @@ QColor readableTint(const QColor &colour)
 
 QColor textColourOn(const QColor &ground)
 {
-    return contrastRatio(ground, Qt::black) >= contrastRatio(ground, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+    return wcagContrast(ground, Qt::black) >= wcagContrast(ground, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QColor fadedOver(const QColor &colour, const QColor &ground)

@@ -21,7 +21,7 @@ std::optional<QColor> kindTint(int kind);
 QColor tintedTextColor();
 
 // WCAG 2's contrast ratio of two colours, from 1 (alike) to 21 (black on white).
-double contrastRatio(const QColor &a, const QColor &b);
+double wcagContrast(const QColor &a, const QColor &b);
 // WCAG AA's least contrast for text: what black keeps on every tint a table shows.
 constexpr double readableContrast = 4.5;
 // A table tint for a kind of the given colour: the colour itself where black text on it
