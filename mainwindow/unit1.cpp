@@ -252,7 +252,7 @@ void TForm1::showOutcome()
         const std::vector<std::int32_t> &kinds = outcome.chain()->kinds;
         picture->setChain(QList<int>(kinds.begin(), kinds.end()));
     }
-    const std::string text = solveStatusText(outcome);
+    const std::string text = solveStatusText(outcome, kindStyle->style().textNames());
     if (!text.empty())
         statusLine->say(QString::fromStdString(text));
     markStaleChain();

@@ -2,6 +2,7 @@
 // the picture, the saved files, the printed template and the legend show.
 #pragma once
 
+#include "arrangement/status_texts.h"
 #include "arrangement/stock_model.h"
 
 #include <QColor>
@@ -25,6 +26,8 @@ public:
     // What the tables show for the kind: its colour, lightened where black text would not
     // be readable on it (kind_tint.h).
     QColor tableTint(int kind) const;
+    // The names for the status line's texts, in UTF-8.
+    KindNames textNames() const;
     void setName(int kind, const QString &name);
     void setColour(int kind, const QColor &colour);
 
