@@ -200,6 +200,8 @@ private slots:
     void pngIsADocument_data();
     void pngIsADocument();
     void svgIsADocumentThatRendersAlikeInQtAndLibrsvg();
+    void fileTypeChoosesTheGround_data();
+    void fileTypeChoosesTheGround();
     void textFileHoldsTheTwoRows();
     void staleChainIsKeptUnfaded();
     void failedWriteLeavesNothing_data();
@@ -337,6 +339,53 @@ void ChainFilesTest::svgIsADocumentThatRendersAlikeInQtAndLibrsvg()
     painter.end();
     const double share = differingShare(byQt, onWhite);
     QVERIFY2(share < 0.01, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
+}
+
+void ChainFilesTest::fileTypeChoosesTheGround_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRgb>("corner");
+    QTest::newRow("PNG") << "PNG-Bild (*.png)"
+                         << "Kette.png" << qRgba(0, 0, 0, 0);
+    QTest::newRow("PNG on white") << "PNG, weißer Grund (*.png)"
+                                  << "Kette.png" << qRgb(255, 255, 255);
+    QTest::newRow("SVG") << "SVG-Bild (*.svg)"
+                         << "Kette.svg" << qRgba(0, 0, 0, 0);
+    QTest::newRow("SVG on white") << "SVG, weißer Grund (*.svg)"
+                                  << "Kette.svg" << qRgb(255, 255, 255);
+}
+
+// The file types of "Bild speichern" offer both grounds of both formats.
+void ChainFilesTest::fileTypeChoosesTheGround()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QFETCH(QRgb, corner);
+
+    const int taken = answerDialogs([this] { saveChainImage(&solved->window, *solved->picture); },
+                                    {onDialog<QFileDialog>([&](QFileDialog *dialog) {
+                                        QVERIFY(dialog->nameFilters().contains(filter));
+                                        dialog->selectNameFilter(filter);
+                                        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(name);
+                                        static_cast<QDialog *>(dialog)->accept();
+                                    })});
+    QCOMPARE(taken, 1);
+    const QString path = home.filePath(name);
+    QImage saved;
+    if (name.endsWith(".svg")) {
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        saved = QImage(renderer.viewBox().size(), QImage::Format_ARGB32);
+        saved.fill(Qt::transparent);
+        QPainter painter(&saved);
+        renderer.render(&painter);
+    } else {
+        saved = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    }
+    QFile::remove(path);
+    QCOMPARE(saved.size(), solved->picture->documentSize() * (name.endsWith(".svg") ? 1 : 2));
+    QCOMPARE(saved.pixel(0, 0), corner);
 }
 
 void ChainFilesTest::textFileHoldsTheTwoRows()
