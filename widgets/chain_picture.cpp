@@ -139,6 +139,7 @@ void ChainPicture::setKindStyle(const KindStyle &kindStyle)
     style = kindStyle;
     stamps = {};
     update();
+    nameForScreenReaders();
 }
 
 const KindStyle &ChainPicture::kindStyle() const
@@ -371,8 +372,12 @@ void ChainPicture::nameForScreenReaders()
     constexpr qsizetype describedKinds = 20;
     const QString name = faded && !kinds.isEmpty() ? chainName() + QStringLiteral(", ") + tagCaption : chainName();
     QStringList first;
-    for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index)
-        first << QString::number(kinds[index]);
+    const KindStyle standard = KindStyle::standard();
+    for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index) {
+        // A kind the user named by its name, the others by their numbers, as the table has them.
+        const int kind = kinds[index];
+        first << (style.name(kind) == standard.name(kind) ? QString::number(kind) : style.name(kind));
+    }
     if (kinds.size() > describedKinds)
         first << QStringLiteral("…");
     setAccessibleName(name);

@@ -99,6 +99,9 @@ void KindNamesTest::nameAndColourOutlastARestart()
     QTRY_VERIFY(!form->picture->chain().isEmpty());
     QCOMPARE(pennantColour(*form, 3), fabricRed);
     QCOMPARE(pennantColour(*form, 2), KindStyle::standard().colour(2));
+    // Screen readers hear the name where the picture describes its first kinds.
+    QVERIFY2(form->picture->accessibleDescription().startsWith("Wimpelkette, 172 Wimpel: 1, 2, rot, 2, rot, 4,"),
+             qPrintable(form->picture->accessibleDescription()));
     const QAbstractItemModel &stock = *form->SG_Wimpelsorten->model();
     QCOMPARE(stock.headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "rot");
     QCOMPARE(stock.headerData(2, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), readableTint(fabricRed));
