@@ -4,7 +4,9 @@
 #include "actions/window_actions.h"
 #include "arrangement/chain_outcome.h"
 #include "chainfiles/chain_files.h"
+#include "chainfiles/template_print.h"
 #include "widgets/chain_picture.h"
+#include "widgets/kind_style.h"
 #include "widgets/string_grid.h"
 
 #include <QAction>
@@ -29,7 +31,8 @@ void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, Cha
     // keeps after the empty chain are no chain. A faded chain is still one.
     const auto enableForChain = [&actions, &outcome] {
         const bool pennants = outcome.chain() && !outcome.chain()->kinds.empty();
-        for (QAction *entry : {actions.copyChain, actions.saveImage, actions.saveText, actions.print})
+        for (QAction *entry :
+             {actions.copyChain, actions.saveImage, actions.saveText, actions.print, actions.printTemplate})
             entry->setEnabled(pennants);
     };
     enableForChain();
@@ -42,6 +45,8 @@ void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, Cha
     QObject::connect(actions.saveText, &QAction::triggered, &picture,
                      [window, &outcome] { saveChainText(window, outcome); });
     QObject::connect(actions.print, &QAction::triggered, &picture, [window, &picture] { printChain(window, picture); });
+    QObject::connect(actions.printTemplate, &QAction::triggered, &picture,
+                     [window, &outcome, &picture] { printTemplate(window, outcome, picture.kindStyle()); });
 }
 
 } // namespace wimpel

@@ -23,6 +23,7 @@ WindowActions::WindowActions(QWidget *window) : QObject(window), window(window)
     saveImage = add(QStringLiteral("&Bild speichern …"), KeyScope::OutsideCellEditor, QKeySequence::Save);
     saveText = add(QStringLiteral("Als &Text speichern …"), KeyScope::OutsideCellEditor);
     print = add(QStringLiteral("&Drucken …"), KeyScope::OutsideCellEditor, QKeySequence::Print);
+    printTemplate = add(QStringLiteral("Als &Vorlage drucken …"), KeyScope::OutsideCellEditor);
     // Desktops differ in which of Ctrl+Shift+Z and Ctrl+Y redo; both do here, as in most
     // table editors.
     undo = add(QStringLiteral("&Rückgängig"), KeyScope::OutsideTextFields, QKeySequence::Undo);
@@ -40,7 +41,7 @@ WindowActions::WindowActions(QWidget *window) : QObject(window), window(window)
 
 QList<QAction *> WindowActions::chainEntries() const
 {
-    return {copyChain, nullptr, saveImage, saveText, nullptr, print, nullptr, stepByStep};
+    return {copyChain, nullptr, saveImage, saveText, nullptr, print, printTemplate, nullptr, stepByStep};
 }
 
 QList<QAction *> WindowActions::stockEntries() const

@@ -37,6 +37,7 @@ public:
     QAction *saveImage;
     QAction *saveText;
     QAction *print;
+    QAction *printTemplate;
     QList<QAction *> chainEntries() const;
 
     // Opens the step-by-step window; an entry of both tables' menus, its key working anywhere

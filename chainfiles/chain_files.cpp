@@ -121,6 +121,23 @@ const SvgPrintModule *moduleFor(QWidget *parent, const QString &what)
     return module;
 }
 
+// The picture's chain as a document on white on one page, scaled to fit the printable area
+// and centred in it.
+Pagination onePage(const ChainPicture &picture)
+{
+    return [&picture](const QPageLayout &layout, int resolution) {
+        const QSizeF printable = layout.paintRectPixels(resolution).size();
+        return PageSet{1, [&picture, printable](QPainter &painter, int) {
+                           const QSizeF size = picture.documentSize();
+                           const QSizeF scaled = size.scaled(printable, Qt::KeepAspectRatio);
+                           painter.translate((printable.width() - scaled.width()) / 2,
+                                             (printable.height() - scaled.height()) / 2);
+                           painter.scale(scaled.width() / size.width(), scaled.height() / size.height());
+                           drawingOf(picture, Ground::White)(painter);
+                       }};
+    };
+}
+
 bool printed(QWidget *parent, const QString &failedTarget)
 {
     if (failedTarget.isEmpty())
@@ -130,6 +147,7 @@ bool printed(QWidget *parent, const QString &failedTarget)
 }
 
 const QString documentName = QStringLiteral("Wimpelkette");
+const PageSetup landscape{QPageLayout::Landscape, std::nullopt, std::nullopt};
 
 } // namespace
 
@@ -171,6 +189,11 @@ void saveChainText(QWidget *parent, const ChainOutcome &outcome)
 
 void printChain(QWidget *parent, const ChainPicture &picture)
 {
+    printPages(parent, landscape, documentName, onePage(picture));
+}
+
+void printPages(QWidget *parent, const PageSetup &setup, const QString &title, const Pagination &pages)
+{
     keepDialogSettingsPrivate();
     const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken"));
     if (!module)
@@ -178,9 +201,7 @@ void printChain(QWidget *parent, const ChainPicture &picture)
     const PdfWrite toFile = [parent](const QString &path, const QByteArray &pdf) {
         return writePdf(parent, path, pdf);
     };
-    printed(parent,
-            module->print(parent, dialogStartFolder(), picture.documentSize(), documentName,
-                          drawingOf(picture, Ground::White), toFile));
+    printed(parent, module->print(parent, dialogStartFolder(), setup, title, pages, toFile));
 }
 
 bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format,
@@ -218,10 +239,14 @@ bool writeChainText(QWidget *parent, const ChainOutcome &outcome, const QString 
 
 bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path)
 {
+    return printPagesToPdf(parent, landscape, documentName, onePage(picture), path);
+}
+
+bool printPagesToPdf(QWidget *parent, const PageSetup &setup, const QString &title, const Pagination &pages,
+                     const QString &path)
+{
     const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Drucken"));
-    return module
-        && writePdf(parent, path,
-                    module->pdfPage(picture.documentSize(), documentName, drawingOf(picture, Ground::White)));
+    return module && writePdf(parent, path, module->pdf(setup, title, pages));
 }
 
 } // namespace wimpel

@@ -3,6 +3,8 @@
 // reason; the program runs on.
 #pragma once
 
+#include "chainfiles/svg_print_module.h"
+
 #include <QString>
 
 class QWidget;
@@ -37,5 +39,12 @@ bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString
                      Ground ground);
 bool writeChainText(QWidget *parent, const ChainOutcome &outcome, const QString &path);
 bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path);
+
+// Any document of pages, as the chain's page is printed: through the print dialog, the
+// printer set up as setup says, with title.pdf in the start folder suggested; or straight
+// into the PDF file at path, written whole or not at all.
+void printPages(QWidget *parent, const PageSetup &setup, const QString &title, const Pagination &pages);
+bool printPagesToPdf(QWidget *parent, const PageSetup &setup, const QString &title, const Pagination &pages,
+                     const QString &path);
 
 } // namespace wimpel

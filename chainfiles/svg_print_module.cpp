@@ -31,19 +31,19 @@ bool writeSvg(QIODevice &device, const QSize &size, const QString &title, const 
     return painter.end();
 }
 
-// The drawing scaled to fit the printable area and centred in it; the painter's origin is
-// the printable area's corner.
-void drawScaled(QPainter &painter, const QPageLayout &layout, int resolution, const QSize &size, const Drawing &draw)
+// Every page, laid out for the printer's paper, onto the device that painter paints on.
+void drawPages(QPainter &painter, QPagedPaintDevice &device, const QPrinter &printer, const Pagination &pages)
 {
-    const QSizeF printable = layout.paintRectPixels(resolution).size();
-    const QSizeF scaled = QSizeF(size).scaled(printable, Qt::KeepAspectRatio);
-    painter.translate((printable.width() - scaled.width()) / 2, (printable.height() - scaled.height()) / 2);
-    painter.scale(scaled.width() / size.width(), scaled.height() / size.height());
-    draw(painter);
+    const PageSet set = pages(printer.pageLayout(), printer.resolution());
+    for (int page = 0; page < set.count; ++page) {
+        if (page > 0)
+            device.newPage();
+        set.draw(painter, page);
+    }
 }
 
-// The page as the printer's own PDF output would lay it out.
-QByteArray pdfOf(const QPrinter &printer, const QSize &size, const Drawing &draw)
+// The pages as the printer's own PDF output would lay them out.
+QByteArray pdfOf(const QPrinter &printer, const Pagination &pages)
 {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
@@ -55,21 +55,25 @@ QByteArray pdfOf(const QPrinter &printer, const QSize &size, const Drawing &draw
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
-    drawScaled(painter, printer.pageLayout(), printer.resolution(), size, draw);
+    drawPages(painter, writer, printer, pages);
     return painter.end() ? content.data() : QByteArray();
 }
 
-void setUp(QPrinter &printer, const QString &title)
+void setUp(QPrinter &printer, const PageSetup &setup, const QString &title)
 {
     printer.setDocName(title);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    if (setup.pageSize)
+        printer.setPageSize(*setup.pageSize);
+    printer.setPageOrientation(setup.orientation);
+    if (setup.margins)
+        printer.setPageMargins(*setup.margins, QPageLayout::Millimeter);
 }
 
-QString print(QWidget *parent, const QString &folder, const QSize &size, const QString &title, const Drawing &draw,
-              const PdfWrite &writePdf)
+QString print(QWidget *parent, const QString &folder, const PageSetup &setup, const QString &title,
+              const Pagination &pages, const PdfWrite &writePdf)
 {
     QPrinter printer(QPrinter::HighResolution);
-    setUp(printer, title);
+    setUp(printer, setup, title);
     const QString suggested = QDir(folder).filePath(title + QStringLiteral(".pdf"));
     // Without a printer, a PDF file is the only choice.
     if (QPrinterInfo::availablePrinterNames().isEmpty())
@@ -82,26 +86,26 @@ QString print(QWidget *parent, const QString &folder, const QSize &size, const Q
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (printer.outputFormat() == QPrinter::PdfFormat) {
-        writePdf(printer.outputFileName(), pdfOf(printer, size, draw));
+        writePdf(printer.outputFileName(), pdfOf(printer, pages));
         return {};
     }
     QPainter painter;
     if (!painter.begin(&printer))
         return printer.printerName();
-    drawScaled(painter, printer.pageLayout(), printer.resolution(), size, draw);
+    drawPages(painter, printer, printer, pages);
     painter.end();
     return {};
 }
 
-QByteArray pdfPage(const QSize &size, const QString &title, const Drawing &draw)
+QByteArray pdf(const PageSetup &setup, const QString &title, const Pagination &pages)
 {
     QPrinter printer(QPrinter::HighResolution);
-    setUp(printer, title);
+    setUp(printer, setup, title);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    return pdfOf(printer, size, draw);
+    return pdfOf(printer, pages);
 }
 
-const SvgPrintModule module{writeSvg, print, pdfPage};
+const SvgPrintModule module{writeSvg, print, pdf};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "testing/answer_box.h"
 #include "testing/modal_steps.h"
 #include "testing/start_up_stock.h"
+#include "testing/tool_output.h"
 #include "widgets/chain_picture.h"
 #include "widgets/string_grid.h"
 #include "widgets/table_shapes.h"
@@ -105,18 +106,6 @@ int pixelsOnEdge(const QImage &image, QRgb ground)
     for (int y = 0; y < image.height(); ++y)
         drawn += (image.pixel(0, y) != ground) + (image.pixel(image.width() - 1, y) != ground);
     return drawn;
-}
-
-// Runs a command line tool; its standard output, or a test failure when it fails.
-QByteArray run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << program << "failed:" << process.errorString() << process.readAllStandardError();
-        return {};
-    }
-    return process.readAllStandardOutput();
 }
 
 // While it lives, no file of the process may grow beyond `bytes`.
@@ -327,8 +316,8 @@ void ChainFilesTest::svgIsADocumentThatRendersAlikeInQtAndLibrsvg()
 
     // Transparent where nothing is drawn, which reaches no edge: the cords are whole.
     const QString byLibrsvgPath = inFolder("librsvg.png");
-    run("rsvg-convert",
-        {"-w", QString::number(size.width()), "-h", QString::number(size.height()), "-o", byLibrsvgPath, path});
+    toolOutput("rsvg-convert",
+               {"-w", QString::number(size.width()), "-h", QString::number(size.height()), "-o", byLibrsvgPath, path});
     const QImage byLibrsvg = QImage(byLibrsvgPath).convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!byLibrsvg.isNull(), "rsvg-convert (librsvg2-bin) gave no image");
     QCOMPARE(pixelsOnEdge(byLibrsvg, qRgba(0, 0, 0, 0)), 0);
@@ -622,7 +611,7 @@ void ChainFilesTest::printsOneLandscapePage()
 {
     const QString path = inFolder("chain.pdf");
     QVERIFY(printChainToPdf(&solved->window, *solved->picture, path));
-    const QString info = QString::fromUtf8(run("pdfinfo", {path}));
+    const QString info = QString::fromUtf8(toolOutput("pdfinfo", {path}));
     QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
     const QRegularExpressionMatch size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
     QVERIFY(size.hasMatch());
@@ -644,7 +633,7 @@ void ChainFilesTest::printThroughTheDialog()
                                     })});
     QCOMPARE(taken, 1);
     QVERIFY(landscape);
-    QVERIFY2(QString::fromUtf8(run("pdfinfo", {path})).contains(QRegularExpression("Pages:\\s+1\\n")),
+    QVERIFY2(QString::fromUtf8(toolOutput("pdfinfo", {path})).contains(QRegularExpression("Pages:\\s+1\\n")),
              qPrintable(path));
     QFile::remove(path);
 }

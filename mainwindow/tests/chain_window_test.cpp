@@ -225,9 +225,10 @@ void ChainWindowTest::afterCommand()
     QCOMPARE(rowTexts(*table, 1, table->colCount()), kinds);
     QCOMPARE(table->fadedFrom() == 0, shown == Shown::LastChainFaded);
     const bool pennants = !drawn.isEmpty();
-    // The four entries of the chain itself; the step window opens on any stock.
+    // The five entries of the chain itself; the step window opens on any stock.
     const WindowActions &actions = *form->actions;
-    for (QAction *entry : {actions.copyChain, actions.saveImage, actions.saveText, actions.print})
+    for (QAction *entry :
+         {actions.copyChain, actions.saveImage, actions.saveText, actions.print, actions.printTemplate})
         QVERIFY2(entry->isEnabled() == pennants, qPrintable(entry->text()));
 }
 

@@ -31,6 +31,7 @@ QList<SeenEntry> chainMenu(bool chainDrawn)
             {"Als Text speichern …", {}, chainDrawn},
             {"-", {}, true},
             {"Drucken …", QKeySequence(Qt::CTRL | Qt::Key_P), chainDrawn},
+            {"Als Vorlage drucken …", {}, chainDrawn},
             {"-", {}, true},
             {"Schritt für Schritt …", QKeySequence(Qt::Key_F6), true}};
     // clang-format on

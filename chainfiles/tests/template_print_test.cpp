@@ -1,0 +1,228 @@
+// The bunting template as printed to PDF and read back with poppler's tools: its page
+// count, the 10 cm test square and a 20 cm pennant at their real size, and the dialog's
+// choices, from its defaults through the print dialog into the pages.
+#include "arrangement/chain_outcome.h"
+#include "chainfiles/plan_page.h"
+#include "chainfiles/svg_print_module.h"
+#include "chainfiles/template_dialog.h"
+#include "chainfiles/template_print.h"
+#include "testing/modal_steps.h"
+#include "testing/start_up_stock.h"
+#include "testing/tool_output.h"
+#include "widgets/kind_style.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace wimpel;
+
+namespace {
+
+int pageCount(const QString &pdf)
+{
+    const QRegularExpressionMatch pages =
+        QRegularExpression("Pages:\\s+(\\d+)\\n").match(QString::fromUtf8(toolOutput("pdfinfo", {pdf})));
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+// Page `page` (from 1) rendered at 72 dots per inch: one pixel a point.
+QImage pageAt72(const QString &pdf, int page, const QString &folder)
+{
+    const QString stem = QDir(folder).filePath(QStringLiteral("page%1").arg(page));
+    toolOutput(
+        "pdftoppm",
+        {"-r", "72", "-f", QString::number(page), "-l", QString::number(page), "-png", "-singlefile", pdf, stem});
+    return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+// The longest unbroken runs of pixels that match, across and down: a filled shape's inner
+// width and height, where antialiased edges elsewhere on the page hold its colour only in
+// stray pixels.
+QSize longestRuns(const QImage &image, const std::function<bool(QColor)> &match)
+{
+    const auto matches = [&](int x, int y) { return match(image.pixelColor(x, y)); };
+    QSize longest;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0, run = 0; x < image.width(); ++x) {
+            run = matches(x, y) ? run + 1 : 0;
+            longest.setWidth(std::max(longest.width(), run));
+        }
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0, run = 0; y < image.height(); ++y) {
+            run = matches(x, y) ? run + 1 : 0;
+            longest.setHeight(std::max(longest.height(), run));
+        }
+    return longest;
+}
+
+// The colour, give or take a renderer's rounding.
+std::function<bool(QColor)> near(const QColor &colour)
+{
+    return [colour](QColor seen) {
+        return std::abs(seen.red() - colour.red()) <= 2 && std::abs(seen.green() - colour.green()) <= 2
+            && std::abs(seen.blue() - colour.blue()) <= 2;
+    };
+}
+
+// Black, or covered by it for more than a fifth: a line thinner than a pixel stays dark
+// along its length, and its antialiased ends do not count.
+bool dark(QColor seen)
+{
+    return std::max({seen.red(), seen.green(), seen.blue()}) < 200;
+}
+
+const PageSetup a4{QPageLayout::Portrait, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5)};
+
+// The outcome of a press of "Lösung" that found `chain`.
+ChainOutcome outcomeOf(const std::vector<std::int32_t> &chain)
+{
+    StockModel stock;
+    stock.Anzahl = KindCount;
+    KindSequence Folge;
+    for (std::size_t position = 0; position < chain.size(); ++position) {
+        ++stock.Bestand[chain[position]];
+        Folge[static_cast<int>(position) + 1] = chain[position];
+    }
+    ChainOutcome outcome;
+    outcome.recordChain(stock, Folge, static_cast<std::int32_t>(chain.size()));
+    return outcome;
+}
+
+} // namespace
+
+class TemplatePrintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void pagesAtRealSize_data();
+    void pagesAtRealSize();
+    void dialogStartsWithTheDefaults();
+    void dialogsChoicesReachThePages();
+
+private:
+    QTemporaryDir home;
+    QTemporaryDir folder;
+    QWidget window;
+};
+
+void TemplatePrintTest::initTestCase()
+{
+    QVERIFY(home.isValid() && folder.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    setSvgPrintModuleFile(WIMPEL_SVG_PRINT_MODULE);
+}
+
+void TemplatePrintTest::pagesAtRealSize_data()
+{
+    QTest::addColumn<PennantsPerPage>("perPage");
+    QTest::addColumn<int>("pages");
+    // 20 × 25 cm fill the width of upright A4 within its margins: one pennant a page either way.
+    QTest::newRow("one a page") << PennantsPerPage::One << 1 + 172;
+    QTest::newRow("as many as fit") << PennantsPerPage::AsManyAsFit << 1 + 172;
+}
+
+// The start stock's chain of 172 pennants at the default 20 × 25 cm on A4.
+void TemplatePrintTest::pagesAtRealSize()
+{
+    QFETCH(PennantsPerPage, perPage);
+    QFETCH(int, pages);
+    TemplateChoice choice;
+    choice.perPage = perPage;
+    const KindStyle style = KindStyle::standard();
+    const QString pdf = folder.filePath("template.pdf");
+    QVERIFY(printTemplateToPdf(&window, startUpChain(), choice, style, a4, pdf));
+    QCOMPARE(pageCount(pdf), pages);
+
+    // 10 cm are 283.5 points, 20 cm 566.9: the square's inside, which its outline narrows by
+    // less than a point, and the outline along the pennant's top edge, its longest dark line,
+    // which reaches half the outline's width beyond and, at whole pixels, one more.
+    const QSize square = longestRuns(pageAt72(pdf, 1, folder.path()), near(QColor(testSquareFill)));
+    qInfo("test square: %d x %d pt", square.width(), square.height());
+    QVERIFY2(std::abs(square.width() - 283) <= 2 && std::abs(square.height() - 283) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(square.width()).arg(square.height())));
+    const int pennant = longestRuns(pageAt72(pdf, 2, folder.path()), dark).width();
+    qInfo("pennant: %d pt wide", pennant);
+    QVERIFY2(std::abs(pennant - 567) <= 2, qPrintable(QString::number(pennant)));
+}
+
+void TemplatePrintTest::dialogStartsWithTheDefaults()
+{
+    TemplateDialog dialog(&window);
+    QCOMPARE(dialog.choice(), TemplateChoice());
+    // Every control has a name for screen readers and a letter of its own.
+    QSet<QChar> letters;
+    for (QDoubleSpinBox *field : dialog.findChildren<QDoubleSpinBox *>()) {
+        QVERIFY(!field->accessibleName().isEmpty());
+        QCOMPARE(field->suffix(), QStringLiteral(" cm"));
+    }
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->buddy())
+            letters << label->text().at(label->text().indexOf('&') + 1).toLower();
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+            letters << button->text().at(button->text().indexOf('&') + 1).toLower();
+    QCOMPARE(letters.size(), 4 + 2 + 2);
+
+    // Enter in a field is OK, Escape is Cancel.
+    for (const auto &[key, result] :
+         {std::pair{Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected}}) {
+        TemplateDialog keyed(&window);
+        keyed.show();
+        QVERIFY(QTest::qWaitForWindowActive(&keyed));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QTRY_VERIFY(!keyed.isVisible());
+        QCOMPARE(keyed.result(), result);
+    }
+}
+
+// 40 × 60 cm, as many as fit, through the dialogs: nine parts of each of 6 pennants on A4,
+// one a page, after the plan.
+void TemplatePrintTest::dialogsChoicesReachThePages()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("a printer is installed: this test would print on it");
+    const ChainOutcome outcome = outcomeOf({1, 2, 1, 2, 1, 3});
+    const auto setTo = [](TemplateDialog *dialog, const QString &name, double value) {
+        for (QDoubleSpinBox *field : dialog->findChildren<QDoubleSpinBox *>())
+            if (field->accessibleName() == name)
+                field->setValue(value);
+    };
+    TemplateChoice chosen;
+    QPageSize paper;
+    const int taken = answerDialogs([&] { printTemplate(&window, outcome, KindStyle::standard()); },
+                                    {onDialog<TemplateDialog>([&](TemplateDialog *dialog) {
+                                         setTo(dialog, "Breite des Wimpels", 40);
+                                         setTo(dialog, "Höhe des Wimpels", 60);
+                                         setTo(dialog, "Schnur an jedem Ende", 75.5);
+                                         dialog->findChildren<QRadioButton *>().last()->click();
+                                         chosen = dialog->choice();
+                                         dialog->accept();
+                                     }),
+                                     onDialog<QPrintDialog>([&paper](QPrintDialog *dialog) {
+                                         dialog->printer()->setPageSize(QPageSize(QPageSize::A4));
+                                         paper = dialog->printer()->pageLayout().pageSize();
+                                         dialog->accept();
+                                     })});
+    QCOMPARE(taken, 2);
+    QCOMPARE(chosen.width, 400);
+    QCOMPARE(chosen.height, 600);
+    QCOMPARE(chosen.cordEnd, 755);
+    QCOMPARE(chosen.perPage, PennantsPerPage::AsManyAsFit);
+    QCOMPARE(pageCount(home.filePath("Wimpelvorlage.pdf")), 1 + 9 * 6);
+}
+
+QTEST_MAIN(TemplatePrintTest)
+#include "template_print_test.moc"
