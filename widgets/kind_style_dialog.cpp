@@ -56,6 +56,7 @@ KindStyleDialog::KindStyleDialog(const KindStyle &style, QWidget *parent) : QDia
         auto *label = new QLabel(rowCaption(kind), this);
         auto *name = new QLineEdit(this);
         name->setMaxLength(static_cast<int>(KindStyle::longestName));
+        name->setMinimumWidth(name->fontMetrics().averageCharWidth() * 24); // a name of some words
         name->setPlaceholderText(kindName);
         name->setAccessibleName(QStringLiteral("Name von %1").arg(kindName));
         label->setBuddy(name);
