@@ -62,18 +62,6 @@ start_private_bus() {
     on_exit 'kill "$BUS_PID"'
 }
 
-start_openbox() {
-    openbox --sm-disable >/dev/null 2>&1 &
-    OPENBOX_PID=$!
-    on_exit 'stop_processes "$OPENBOX_PID"'
-    local attempt
-    for attempt in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
-        sleep 0.05
-    done
-    fail "openbox did not start"
-}
-
 # One start of program NAME, the command after it: "MAP PAINT KB" appended to NAME.
 measure() {
     local name=$1

@@ -88,6 +88,18 @@ start_xvfb() {
     unset WAYLAND_DISPLAY
 }
 
+# Starts openbox on the display and waits up to ten seconds until it manages it, as its
+# check window on the root window says; stops it when the calling script exits.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    OPENBOX_PID=$!
+    on_exit 'stop_processes "$OPENBOX_PID"'
+    wait_until 10 window_manager_runs || fail "openbox did not start"
+}
+window_manager_runs() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
 # Waits for the mapped window named exactly $1 and prints its id.
 wait_for_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 || true

@@ -290,6 +290,12 @@ QSize ChainPicture::documentSize() const
     return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
 }
 
+QRectF ChainPicture::documentPennant(int index) const
+{
+    const double margin = documentMargin();
+    return pennants.pennants.value(index).translated(margin, margin);
+}
+
 void ChainPicture::drawDocument(QPainter &painter, Ground ground) const
 {
     painter.save();

@@ -71,6 +71,8 @@ public:
     // painter whose origin is its top-left corner.
     QSize documentSize() const;
     void drawDocument(QPainter &painter, Ground ground) const;
+    // Where pennant index stands in the document.
+    QRectF documentPennant(int index) const;
 
 signals:
     void pennantClicked(int index);

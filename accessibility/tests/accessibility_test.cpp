@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -85,9 +86,58 @@ struct Controls {
     }
 };
 
+// A question a screen reader asks of the controls, after whatever marking or text it sets
+// up, and the answer as a line of text.
+using Question = std::function<QString(Controls &)>;
+
+QAccessibleTableInterface *tableOf(TStringGrid *grid)
+{
+    return QAccessible::queryAccessibleInterface(grid)->tableInterface();
+}
+
+// Marks the stock table's cells from column first to last, as a drag or Shift+click does.
+void mark(TStringGrid *grid, int first, int last)
+{
+    grid->selectionModel()->select(QItemSelection(grid->model()->index(0, first), grid->model()->index(0, last)),
+                                   QItemSelectionModel::ClearAndSelect);
+}
+
+QString joined(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    return texts.join(u' ');
+}
+
+// The cells' columns; a header cell or none counts as no column.
+QString columnsOf(const QList<QAccessibleInterface *> &cells)
+{
+    QList<int> columns;
+    for (QAccessibleInterface *cell : cells)
+        columns << (cell && cell->role() == QAccessible::Cell ? cell->tableCellInterface()->columnIndex() : -1);
+    return joined(columns);
+}
+
+QString selectionOf(TStringGrid *grid)
+{
+    QAccessibleTableInterface *table = tableOf(grid);
+    return QStringLiteral("cells %1, columns %2, rows %3; %4 cells, %5 columns, %6 rows")
+        .arg(columnsOf(table->selectedCells()), joined(table->selectedColumns()), joined(table->selectedRows()))
+        .arg(table->selectedCellCount())
+        .arg(table->selectedColumnCount())
+        .arg(table->selectedRowCount());
+}
+
+QString yesNo(bool answer)
+{
+    return answer ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Question)
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
@@ -132,6 +182,8 @@ private slots:
     void cellsOutsideTheTable_data();
     void cellsOutsideTheTable();
     void tableDescriptionReachesTheCurrentCell();
+    void callsAndReplies_data();
+    void callsAndReplies();
     void noticeShowsWhileItTells();
 
 private:
@@ -796,6 +848,97 @@ void AccessibilityTest::rangeSelectionAnswers()
     QCOMPARE(table->isRowSelected(0), wholeRow);
     QVERIFY(!table->isRowSelected(1));
     QCOMPARE(table->selectedRowCount(), wholeRow ? 1 : 0);
+}
+
+void AccessibilityTest::callsAndReplies_data()
+{
+    QTest::addColumn<Question>("call");
+    QTest::addColumn<QString>("reply");
+
+    const auto statesOf = [](TStringGrid *Controls::*table) {
+        return Question([table](Controls &c) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(c.*table)->state();
+            return yesNo(state.multiSelectable) + u' ' + yesNo(state.extSelectable);
+        });
+    };
+    // clang-format off
+    // A spreadsheet-like grid: several cells at once, marked as a range.
+    QTest::newRow("stock table: multi-selectable, extendable selection") << statesOf(&Controls::stock) << "true true";
+    QTest::newRow("solution table: multi-selectable, extendable selection") << statesOf(&Controls::solution) << "true true";
+    QTest::newRow("nothing marked: the current cell alone")
+        << Question([](Controls &c) { return selectionOf(c.stock); })
+        << "cells 0, columns 0, rows ; 1 cells, 1 columns, 0 rows";
+    QTest::newRow("a range marked")
+        << Question([](Controls &c) { mark(c.stock, 2, 4); return selectionOf(c.stock); })
+        << "cells 2 3 4, columns 2 3 4, rows ; 3 cells, 3 columns, 0 rows";
+    QTest::newRow("the whole row marked")
+        << Question([](Controls &c) { mark(c.stock, 0, 9); return selectionOf(c.stock); })
+        << "cells 0 1 2 3 4 5 6 7 8 9, columns 0 1 2 3 4 5 6 7 8 9, rows 0; 10 cells, 10 columns, 1 rows";
+    QTest::newRow("a range marked, then cleared")
+        << Question([](Controls &c) {
+               mark(c.stock, 2, 4);
+               c.stock->selectionModel()->clearSelection();
+               return selectionOf(c.stock);
+           })
+        << "cells , columns , rows ; 0 cells, 0 columns, 0 rows";
+    // The marking is the mouse's and the keys'; a call that changes nothing says so.
+    QTest::newRow("selectRow")
+        << Question([](Controls &c) {
+               mark(c.stock, 2, 4);
+               return yesNo(tableOf(c.stock)->selectRow(0)) + "; " + selectionOf(c.stock);
+           })
+        << "false; cells 2 3 4, columns 2 3 4, rows ; 3 cells, 3 columns, 0 rows";
+    QTest::newRow("unselectColumn")
+        << Question([](Controls &c) {
+               mark(c.stock, 2, 4);
+               return yesNo(tableOf(c.stock)->unselectColumn(3)) + "; " + selectionOf(c.stock);
+           })
+        << "false; cells 2 3 4, columns 2 3 4, rows ; 3 cells, 3 columns, 0 rows";
+    QTest::newRow("column description: the header's text")
+        << Question([](Controls &c) { return tableOf(c.stock)->columnDescription(4); }) << "5";
+    QTest::newRow("column description past the last")
+        << Question([](Controls &c) { return tableOf(c.stock)->columnDescription(10); }) << "";
+    // A shorter chain keeps the longer one's texts beyond its columns.
+    QTest::newRow("column description past the last of a shorter chain")
+        << Question([](Controls &c) {
+               c.solution->setColCount(6);
+               return tableOf(c.solution)->columnDescription(6) + u'|' + tableOf(c.solution)->columnDescription(5);
+           })
+        << "|6";
+    QTest::newRow("text: selection count without a selection")
+        << Question([](Controls &c) {
+               c.count->setText("123");
+               c.count->deselect();
+               return QString::number(QAccessible::queryAccessibleInterface(c.count)->textInterface()->selectionCount());
+           })
+        << "0";
+    QTest::newRow("text: selection count with one")
+        << Question([](Controls &c) {
+               c.count->setText("123");
+               c.count->setSelection(1, 2);
+               return QString::number(QAccessible::queryAccessibleInterface(c.count)->textInterface()->selectionCount());
+           })
+        << "1";
+    QTest::newRow("text: offsets at points outside the text")
+        << Question([](Controls &c) {
+               c.count->setText("123");
+               QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(c.count)->textInterface();
+               const QRect last = text->characterRect(2);
+               const QPoint aboveField = c.count->mapToGlobal(QPoint(5, -5));
+               return QStringLiteral("%1 %2").arg(text->offsetAtPoint(aboveField))
+                   .arg(text->offsetAtPoint(last.center() + QPoint(last.width() + 4, 0)));
+           })
+        << "-1 -1";
+    // clang-format on
+}
+
+// What the tables and texts answer a screen reader, as AT-SPI's Table, Selection and Text
+// calls ask them.
+void AccessibilityTest::callsAndReplies()
+{
+    QFETCH(Question, call);
+    QFETCH(QString, reply);
+    QCOMPARE(call(*controls), reply);
 }
 
 void AccessibilityTest::cellsOutsideTheTable_data()

@@ -7,12 +7,14 @@
 #include "chainfiles/svg_print_module.h"
 #include "testing/answer_box.h"
 #include "testing/modal_steps.h"
+#include "testing/screen_pixels.h"
 #include "testing/start_up_stock.h"
 #include "testing/tool_output.h"
 #include "widgets/chain_picture.h"
 #include "widgets/string_grid.h"
 #include "widgets/table_shapes.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
@@ -189,10 +191,10 @@ private slots:
     void pngIsADocument_data();
     void pngIsADocument();
     void svgIsADocumentThatRendersAlikeInQtAndLibrsvg();
-    void fileTypeChoosesTheGround_data();
-    void fileTypeChoosesTheGround();
     void textFileHoldsTheTwoRows();
     void staleChainIsKeptUnfaded();
+    void imageTakesTheChosenType_data();
+    void imageTakesTheChosenType();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
     void existingFileIsReplacedOnlyWhenAllowed_data();
@@ -330,53 +332,6 @@ void ChainFilesTest::svgIsADocumentThatRendersAlikeInQtAndLibrsvg()
     QVERIFY2(share < 0.01, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
 }
 
-void ChainFilesTest::fileTypeChoosesTheGround_data()
-{
-    QTest::addColumn<QString>("filter");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRgb>("corner");
-    QTest::newRow("PNG") << "PNG-Bild (*.png)"
-                         << "Kette.png" << qRgba(0, 0, 0, 0);
-    QTest::newRow("PNG on white") << "PNG, weißer Grund (*.png)"
-                                  << "Kette.png" << qRgb(255, 255, 255);
-    QTest::newRow("SVG") << "SVG-Bild (*.svg)"
-                         << "Kette.svg" << qRgba(0, 0, 0, 0);
-    QTest::newRow("SVG on white") << "SVG, weißer Grund (*.svg)"
-                                  << "Kette.svg" << qRgb(255, 255, 255);
-}
-
-// The file types of "Bild speichern" offer both grounds of both formats.
-void ChainFilesTest::fileTypeChoosesTheGround()
-{
-    QFETCH(QString, filter);
-    QFETCH(QString, name);
-    QFETCH(QRgb, corner);
-
-    const int taken = answerDialogs([this] { saveChainImage(&solved->window, *solved->picture); },
-                                    {onDialog<QFileDialog>([&](QFileDialog *dialog) {
-                                        QVERIFY(dialog->nameFilters().contains(filter));
-                                        dialog->selectNameFilter(filter);
-                                        dialog->findChild<QLineEdit *>("fileNameEdit")->setText(name);
-                                        static_cast<QDialog *>(dialog)->accept();
-                                    })});
-    QCOMPARE(taken, 1);
-    const QString path = home.filePath(name);
-    QImage saved;
-    if (name.endsWith(".svg")) {
-        QSvgRenderer renderer(path);
-        QVERIFY(renderer.isValid());
-        saved = QImage(renderer.viewBox().size(), QImage::Format_ARGB32);
-        saved.fill(Qt::transparent);
-        QPainter painter(&saved);
-        renderer.render(&painter);
-    } else {
-        saved = QImage(path).convertToFormat(QImage::Format_ARGB32);
-    }
-    QFile::remove(path);
-    QCOMPARE(saved.size(), solved->picture->documentSize() * (name.endsWith(".svg") ? 1 : 2));
-    QCOMPARE(saved.pixel(0, 0), corner);
-}
-
 void ChainFilesTest::textFileHoldsTheTwoRows()
 {
     solveSmallStock();
@@ -406,6 +361,84 @@ void ChainFilesTest::staleChainIsKeptUnfaded()
     const QString text = inFolder("chain.txt");
     QVERIFY(writeChainText(&solved->window, solved->outcome, text));
     QCOMPARE(contentOf(text), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
+}
+
+void ChainFilesTest::imageTakesTheChosenType_data()
+{
+    QTest::addColumn<QStringList>("chosen"); // the file types chosen in turn, by their text
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<Kept>("format");
+    QTest::addColumn<QRgb>("corner"); // the ground
+
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString whitePng = QStringLiteral("PNG, weißer Grund (*.png)");
+    const QString svg = QStringLiteral("SVG-Bild (*.svg)");
+    const QString whiteSvg = QStringLiteral("SVG, weißer Grund (*.svg)");
+    const QRgb transparent = qRgba(0, 0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    QTest::newRow("SVG, a name without an ending") << QStringList{svg} << "Kette"
+                                                   << "Kette.svg" << Kept::Svg << transparent;
+    QTest::newRow("PNG, a name without an ending") << QStringList{png} << "Kette"
+                                                   << "Kette.png" << Kept::Png << transparent;
+    QTest::newRow("SVG, then PNG again") << QStringList{svg, png} << "Kette"
+                                         << "Kette.png" << Kept::Png << transparent;
+    QTest::newRow("PNG on white") << QStringList{whitePng} << "Kette"
+                                  << "Kette.png" << Kept::Png << white;
+    QTest::newRow("SVG on white") << QStringList{whiteSvg} << "Kette"
+                                  << "Kette.svg" << Kept::Svg << white;
+    QTest::newRow("SVG on white, then PNG") << QStringList{whiteSvg, png} << "Kette"
+                                            << "Kette.png" << Kept::Png << transparent;
+}
+
+// In "Bild speichern …" a name typed without an ending takes the chosen type's, and the file
+// is of that type on its ground; a PNG says 192 dots per inch in both directions, so that
+// printed it keeps its size on screen, and its edges are as soft as the window draws them.
+void ChainFilesTest::imageTakesTheChosenType()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QFETCH(Kept, format);
+    QFETCH(QRgb, corner);
+
+    const auto choose = [&](QFileDialog *dialog) {
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        for (const QString &type : chosen) {
+            const int wanted = types->findText(type);
+            QVERIFY2(wanted >= 0, qPrintable(type));
+            // As the keys choose it: each step is the user's choice, which the dialog hears.
+            for (int step = 0; step < types->count() && types->currentIndex() != wanted; ++step)
+                QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(types->currentIndex(), wanted);
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(inFolder(typed));
+        static_cast<QDialog *>(dialog)->accept();
+    };
+    QCOMPARE(
+        answerDialogs([this] { saveChainImage(&solved->window, *solved->picture); }, {onDialog<QFileDialog>(choose)}),
+        1);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{saved});
+    const QByteArray content = contentOf(inFolder(saved));
+    if (format == Kept::Svg) {
+        QVERIFY2(content.contains("<svg"), content.left(8).toHex().constData());
+        QSvgRenderer renderer(content);
+        QVERIFY(renderer.isValid());
+        QImage image(renderer.viewBox().size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        QCOMPARE(image.pixel(0, 0), corner);
+        return;
+    }
+    QVERIFY(content.startsWith("\x89PNG\r\n"));
+    const QImage image = QImage::fromData(content, "PNG").convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.dotsPerMeterX(), 7559);
+    QCOMPARE(image.dotsPerMeterY(), 7559);
+    QCOMPARE(image.pixel(0, 0), corner);
+    const QRectF first = solved->picture->documentPennant(0);
+    const QRect slant(first.topLeft().toPoint() * 2, QSize(qRound(first.width() / 2), qRound(first.height())));
+    QVERIFY2(coloursIn(image, slant) > 6, qPrintable(QString::number(coloursIn(image, slant))));
 }
 
 void ChainFilesTest::failedWriteLeavesNothing_data()

@@ -40,6 +40,13 @@ QList<int> startUpKinds()
     return QList<int>(chain.begin(), chain.end());
 }
 
+// A kind cell's background as the window shows it, left of its text.
+QColor shownCellColour(TStringGrid &table, int col)
+{
+    const QImage image = table.grab().toImage();
+    return image.pixelColor(table.viewport()->mapTo(&table, cellCentre(table, col) + QPoint(-10, 0)));
+}
+
 const QString startText = QStringLiteral("Anzahlen eintragen oder „Zufall“ drücken, dann „Lösung“.");
 const QString startChainText = QStringLiteral("Kette aus 172 Wimpeln, 10 Sorten.");
 
@@ -71,6 +78,7 @@ private slots:
     void resizedWindowKeepsItsSize_data();
     void resizedWindowKeepsItsSize();
     void pictureMirrorsTheCurrentCell();
+    void clickOnAPennantMovesTheCurrentCell_data();
     void clickOnAPennantMovesTheCurrentCell();
     void pictureIsANamedImageOutsideTheTabOrder();
 
@@ -224,6 +232,15 @@ void ChainWindowTest::afterCommand()
     QCOMPARE(form->picture->isFaded(), shown == Shown::LastChainFaded);
     QCOMPARE(rowTexts(*table, 1, table->colCount()), kinds);
     QCOMPARE(table->fadedFrom() == 0, shown == Shown::LastChainFaded);
+    // Each kind cell in its kind's tint, as the window shows it, faded with a faded chain; the
+    // current cell, column 0, shows the marking instead.
+    if (shown != Shown::Empty) {
+        for (int col = 1; col < std::min<int>(10, static_cast<int>(drawn.size())); ++col) {
+            const QColor cell = shownCellColour(*table, col);
+            QVERIFY2((cell == kindTint(drawn[col]).value()) == (shown == Shown::NewChain),
+                     qPrintable(QStringLiteral("column %1: %2").arg(col).arg(cell.name())));
+        }
+    }
     const bool pennants = !drawn.isEmpty();
     // The five entries of the chain itself; the step window opens on any stock.
     const WindowActions &actions = *form->actions;
@@ -297,9 +314,7 @@ void ChainWindowTest::staleMarking()
         QCOMPARE(QAccessible::queryAccessibleInterface(form->SG_Loesung)->text(QAccessible::Description),
                  stale[index] ? QStringLiteral("vorige Kette") : QString());
         // The kind cells fade as the picture does.
-        const QImage table = form->SG_Loesung->grab().toImage();
-        const QColor cell = table.pixelColor(
-            form->SG_Loesung->viewport()->mapTo(form->SG_Loesung, cellCentre(*form->SG_Loesung, 2) + QPoint(-10, 0)));
+        const QColor cell = shownCellColour(*form->SG_Loesung, 2);
         QVERIFY2((cell != kindTint(startUpKinds()[2]).value()) == stale[index], where + ": " + cell.name().toUtf8());
         QVERIFY2(form->statusLine->text().endsWith(QStringLiteral(" Die Kette gehört zum vorigen Bestand."))
                      == stale[index],
@@ -442,6 +457,10 @@ void ChainWindowTest::pictureGrowsWithTheWindow()
     QVERIFY(picture->geometry().bottom() < form->statusLine->geometry().top());
     QVERIFY(form->statusLine->geometry().bottom() > 590);
     QVERIFY(form->viewport()->rect().contains(form->statusLine->geometry()));
+    const QSize client = form->viewport()->size();
+    const ChainBand band = chainBand(client, form->statusLine->heightForWidth(chainBandWidthIn(client)));
+    QCOMPARE(picture->geometry(), band.picture);
+    QCOMPARE(form->statusLine->geometry(), band.statusLine);
     for (const QRectF &pennant : picture->layout().pennants)
         QVERIFY(QRectF(picture->rect()).contains(pennant));
     QTRY_VERIFY(!form->horizontalScrollBar()->isVisible() && !form->verticalScrollBar()->isVisible());
@@ -486,19 +505,30 @@ void ChainWindowTest::pictureMirrorsTheCurrentCell()
     QCOMPARE(form->picture->currentPennant(), 170);
 }
 
+void ChainWindowTest::clickOnAPennantMovesTheCurrentCell_data()
+{
+    QTest::addColumn<int>("from"); // the current column before the click
+    QTest::addColumn<int>("pennant");
+    QTest::newRow("a pennant out of the table's sight") << 0 << 150;
+    QTest::newRow("the first pennant, from far right") << 171 << 0;
+}
+
 // The table scrolls to the column, and the focus stays where it was: the picture takes none.
 void ChainWindowTest::clickOnAPennantMovesTheCurrentCell()
 {
+    QFETCH(int, from);
+    QFETCH(int, pennant);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QWidget *focused = QApplication::focusWidget();
     TStringGrid *table = form->SG_Loesung;
-    const QRectF pennant = form->picture->layout().pennants[150];
-    QVERIFY(!table->viewport()->rect().contains(table->visualRect(table->model()->index(0, 150))));
+    table->setCol(from);
+    const QRectF place = form->picture->layout().pennants[pennant];
+    QVERIFY(!table->viewport()->rect().contains(table->visualRect(table->model()->index(0, pennant))));
 
-    QTest::mouseClick(form->picture, Qt::LeftButton, Qt::NoModifier, pennant.center().toPoint());
-    QCOMPARE(table->col(), 150);
-    QCOMPARE(form->picture->currentPennant(), 150);
-    QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(0, 150))));
+    QTest::mouseClick(form->picture, Qt::LeftButton, Qt::NoModifier, place.center().toPoint());
+    QCOMPARE(table->col(), pennant);
+    QCOMPARE(form->picture->currentPennant(), pennant);
+    QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(0, pennant))));
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 
@@ -506,9 +536,10 @@ void ChainWindowTest::pictureIsANamedImageOutsideTheTabOrder()
 {
     QCOMPARE(form->picture->focusPolicy(), Qt::NoFocus);
     QCOMPARE(form->statusLine->focusPolicy(), Qt::NoFocus);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
     QAccessibleInterface *image = QAccessible::queryAccessibleInterface(form->picture);
     QCOMPARE(image->role(), QAccessible::Graphic);
+    QCOMPARE(image->text(QAccessible::Name), QStringLiteral("Wimpelkette, leer"));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
     QCOMPARE(image->text(QAccessible::Name), QStringLiteral("Wimpelkette, 172 Wimpel"));
     QAccessibleInterface *line = QAccessible::queryAccessibleInterface(form->statusLine);
     QCOMPARE(line->role(), QAccessible::StaticText);

@@ -216,6 +216,8 @@ private slots:
 
     void keysReach_data();
     void keysReach();
+    void otherKeysRedoNothing_data();
+    void otherKeysRedoNothing();
 
     void stockTableMenu_data();
     void stockTableMenu();
@@ -426,6 +428,38 @@ void StockHistoryTest::keysReach()
         QCOMPARE(stock().cellEditor(), field);
         QCOMPARE(stock().cellText(1, 1), field->text());
     }
+}
+
+void StockHistoryTest::otherKeysRedoNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("modifiers");
+    for (const char *focus : {"SG_Wimpelsorten", "SG_Loesung"}) {
+        QTest::addRow("%s: Z", focus) << focus << int(Qt::NoModifier);
+        QTest::addRow("%s: Shift+Z", focus) << focus << int(Qt::ShiftModifier);
+        QTest::addRow("%s: Ctrl+Z", focus) << focus << int(Qt::ControlModifier);
+    }
+}
+
+// Z with no modifier, with Shift alone or with Ctrl alone is no redo: after an undo the cell
+// keeps its restored count (or what the key typed into it), and nothing is done again.
+void StockHistoryTest::otherKeysRedoNothing()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, modifiers);
+    take(*form, Action{Do::Type, 0, 0, "7"});
+    form->actions->undo->trigger();
+    QCOMPARE(stock().cellText(0, 1), "1");
+    const QString said = form->statusLine->text();
+    QVERIFY(focused(*form->findChild<QWidget *>(focus)));
+
+    const bool shifted = modifiers & Qt::ShiftModifier;
+    press(Qt::Key_Z, Qt::KeyboardModifiers(modifiers),
+          modifiers & Qt::ControlModifier ? QString()
+              : shifted                   ? QStringLiteral("Z")
+                                          : QStringLiteral("z"));
+    QVERIFY2(stock().cellText(0, 1) != "7", qPrintable(stock().cellText(0, 1)));
+    QCOMPARE(form->statusLine->text(), said);
 }
 
 void StockHistoryTest::stockTableMenu_data()

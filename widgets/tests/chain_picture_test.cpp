@@ -1,7 +1,10 @@
 // The chain picture: where its pennants hang for chains of every length up to 500, that
 // each shows in its kind's tint and in chain order, with numbers wherever they fit, the
 // faded last chain, the current pennant, a paint of part of the picture, colours from the
-// palette, a click on a pennant, and the chain as a document with its legend.
+// palette, antialiased edges, a click on a pennant, and the chain as a document with its
+// legend.
+#include "testing/colour_measures.h"
+#include "testing/screen_pixels.h"
 #include "widgets/chain_picture.h"
 #include "widgets/kind_legend.h"
 #include "widgets/kind_tint.h"
@@ -103,10 +106,14 @@ private slots:
     void fadedLastChain();
     void tagStandsBesideTheChain_data();
     void tagStandsBesideTheChain();
+    void marksTheCurrentPennant_data();
     void marksTheCurrentPennant();
+    void markRepaintsOnlyItsPennants_data();
     void markRepaintsOnlyItsPennants();
     void linesTakeThePalettesColours_data();
     void linesTakeThePalettesColours();
+    void edgesAreAntialiasedOnScreen();
+    void clickNamesThePennant_data();
     void clickNamesThePennant();
     void legendNamesAndCountsTheChainsKinds_data();
     void legendNamesAndCountsTheChainsKinds();
@@ -314,17 +321,25 @@ void ChainPictureTest::tagStandsBesideTheChain()
     QVERIFY(tagBeside({}, QSizeF(80, 20), area).isEmpty());
 }
 
+void ChainPictureTest::marksTheCurrentPennant_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::newRow("inside the chain") << 4;
+    QTest::newRow("the first pennant") << 0;
+}
+
 void ChainPictureTest::marksTheCurrentPennant()
 {
+    QFETCH(int, current);
     ChainPicture picture;
     picture.resize(storedArea.toSize());
     picture.setChain(chainOf(12));
     const QImage unmarked = drawn(picture);
-    picture.setCurrentPennant(4);
+    picture.setCurrentPennant(current);
     const QImage marked = drawn(picture);
 
     // Only the marked pennant's rectangle changes.
-    const QRect inside = picture.layout().pennants[4].toAlignedRect();
+    const QRect inside = picture.layout().pennants[current].toAlignedRect();
     for (int y = 0; y < marked.height(); ++y)
         for (int x = 0; x < marked.width(); ++x)
             if (!inside.contains(x, y) && marked.pixel(x, y) != unmarked.pixel(x, y))
@@ -332,24 +347,37 @@ void ChainPictureTest::marksTheCurrentPennant()
     QVERIFY(marked.copy(inside) != unmarked.copy(inside));
 }
 
+void ChainPictureTest::markRepaintsOnlyItsPennants_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("inside the chain") << 4 << 150;
+    QTest::newRow("from the first pennant") << 0 << 5;
+    QTest::newRow("to the first pennant") << 5 << 0;
+}
+
 // Moving the mark asks for a paint of the two pennants alone, and that paint draws them as
-// a whole paint would.
+// a whole paint would: the screen shows the mark moved with nothing else repainted.
 void ChainPictureTest::markRepaintsOnlyItsPennants()
 {
+    QFETCH(int, from);
+    QFETCH(int, to);
     ChainPicture picture;
     picture.resize(storedArea.toSize());
     picture.setChain(chainOf(200));
-    picture.setCurrentPennant(4);
+    picture.setCurrentPennant(from);
     picture.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QTRY_VERIFY(screenShowsPainted(picture));
     QRegion painted;
     PaintWatch watch(painted);
     picture.installEventFilter(&watch);
-    picture.setCurrentPennant(150);
+    picture.setCurrentPennant(to);
     QTRY_VERIFY(!painted.isEmpty());
     const QRegion pennants =
-        QRegion(picture.layout().pennants[4].toAlignedRect()).united(picture.layout().pennants[150].toAlignedRect());
+        QRegion(picture.layout().pennants[from].toAlignedRect()).united(picture.layout().pennants[to].toAlignedRect());
     QCOMPARE(painted, pennants);
+    QTRY_VERIFY(screenShowsPainted(picture));
 
     QImage partly(picture.size(), QImage::Format_ARGB32_Premultiplied);
     partly.fill(Qt::transparent);
@@ -394,23 +422,77 @@ void ChainPictureTest::linesTakeThePalettesColours()
     const QPoint onCord(qRound((first.right() + second.left()) / 2), qRound(first.top()));
     const int contrast = std::abs(image.pixelColor(onCord).lightness() - window.lightness());
     QVERIFY2(contrast > 100, qPrintable(image.pixelColor(onCord).name()));
+
+    // The tag beside a faded chain is written in the text colour, on the window's.
+    picture.setFaded(true);
+    QImage tagged(picture.size(), QImage::Format_RGB32);
+    tagged.fill(window);
+    picture.render(&tagged);
+    const QRect tag = picture.tagPlace().toAlignedRect() & tagged.rect();
+    int inText = 0;
+    for (int y = tag.top(); y <= tag.bottom(); ++y)
+        for (int x = tag.left(); x <= tag.right(); ++x)
+            inText += difference(tagged.pixelColor(x, y), text) < 10 ? 1 : 0;
+    QVERIFY2(inText > 20, qPrintable(QString::number(inText)));
+}
+
+// On screen the cords and the pennants' edges blend into the ground, as the antialiased
+// drawing leaves them: hard edges would hold only the ground, the cord, the outline and the
+// fill.
+void ChainPictureTest::edgesAreAntialiasedOnScreen()
+{
+    ChainPicture picture;
+    QPalette palette = picture.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    picture.setPalette(palette);
+    picture.setAutoFillBackground(true);
+    picture.resize(storedArea.toSize());
+    picture.setChain(chainOf(12));
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    QTRY_VERIFY(screenShowsPainted(picture));
+    const QImage screen = onScreen(picture);
+
+    // The left slant of the first pennant, clear of its number.
+    const QRectF &first = picture.layout().pennants[0];
+    const QRect slant = QRectF(first.topLeft(), QSizeF(first.width() / 4, first.height() / 2)).toAlignedRect();
+    QVERIFY2(coloursIn(screen, slant) > 6, qPrintable(QString::number(coloursIn(screen, slant))));
+    // The cord, 1.5 pixels wide along the top edge, between the first two pennants: two
+    // thirds of the way from the white ground to the black text (grey 85) where it covers a
+    // pixel whole, lighter where it covers the top row's three quarters.
+    const QRectF &second = picture.layout().pennants[1];
+    const int top = qRound(first.top());
+    for (int x = qRound(first.right()) + 1; x < qRound(second.left()) - 1; ++x) {
+        const int grey = qGray(screen.pixel(x, top));
+        QVERIFY2(grey > 105 && grey < 235, qPrintable(QStringLiteral("grey %1 at %2").arg(grey).arg(x)));
+    }
+}
+
+void ChainPictureTest::clickNamesThePennant_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("the first pennant") << 0;
+    QTest::newRow("inside the chain") << 17;
+    QTest::newRow("the last pennant") << 29;
 }
 
 void ChainPictureTest::clickNamesThePennant()
 {
+    QFETCH(int, index);
     ChainPicture picture;
     picture.resize(storedArea.toSize());
     picture.setChain(chainOf(30));
     QSignalSpy clicked(&picture, &ChainPicture::pennantClicked);
 
-    const QRectF pennant = picture.layout().pennants[17];
+    const QRectF pennant = picture.layout().pennants[index];
     QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier, fillPoint(pennant));
     // Between two pennants and with the right button: no pennant.
     QTest::mouseClick(&picture, Qt::LeftButton, Qt::NoModifier,
                       QPointF(pennant.right() + 2, pennant.center().y()).toPoint());
     QTest::mouseClick(&picture, Qt::RightButton, Qt::NoModifier, fillPoint(pennant));
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(clicked.first().first().toInt(), 17);
+    QCOMPARE(clicked.first().first().toInt(), index);
 }
 
 void ChainPictureTest::legendNamesAndCountsTheChainsKinds_data()

@@ -1,4 +1,5 @@
 // The count field's key filter, paste, steps, step buttons, focus and layout.
+#include "testing/colour_measures.h"
 #include "widgets/spin_edit.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ private slots:
     void keyboardEntry_data();
     void keyboardEntry();
     void buttonsFitInside();
+    void buttonsShowTheirArrows_data();
+    void buttonsShowTheirArrows();
 
 private:
     QWidget window;
@@ -336,6 +339,38 @@ void SpinEditTest::buttonsFitInside()
     field->repaint(); // the line edit scrolls to the caret as it paints
     const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY(caret.center().x() < std::min(up.left(), down.left()));
+}
+
+void SpinEditTest::buttonsShowTheirArrows_data()
+{
+    QTest::addColumn<bool>("up");
+    QTest::newRow("up") << true;
+    QTest::newRow("down") << false;
+}
+
+// Each button shows its arrow, wide end away from the way it steps, and the pointer over it
+// is the arrow, not the text field's I-beam.
+void SpinEditTest::buttonsShowTheirArrows()
+{
+    QFETCH(bool, up);
+    QToolButton *button = up ? field->upButton() : field->downButton();
+    QCOMPARE(button->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(field->cursor().shape(), Qt::IBeamCursor);
+
+    // The arrow's ink, row by row: a triangle pointing up grows wider downwards.
+    const QImage image = button->grab().toImage();
+    const QColor ground = image.pixelColor(1, image.height() / 2);
+    QList<int> widths;
+    for (int y = 0; y < image.height(); ++y) {
+        int ink = 0;
+        for (int x = 2; x < image.width() - 2; ++x)
+            ink += difference(image.pixelColor(x, y), ground) > 30 ? 1 : 0;
+        if (ink > 0 && y > 1 && y < image.height() - 2)
+            widths << ink;
+    }
+    QVERIFY2(widths.size() >= 2, qPrintable(QString::number(widths.size())));
+    QVERIFY2(up ? widths.last() > widths.first() : widths.first() > widths.last(),
+             qPrintable(QStringLiteral("%1 to %2").arg(widths.first()).arg(widths.last())));
 }
 
 QTEST_MAIN(SpinEditTest)

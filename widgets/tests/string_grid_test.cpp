@@ -3,6 +3,7 @@
 // their sizes promise.
 #include "testing/grid_harness.h"
 #include "testing/model_check.h"
+#include "testing/screen_pixels.h"
 #include "testing/state_waits.h"
 #include "widgets/string_grid.h"
 
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -99,6 +101,10 @@ private slots:
     void stockOnlyPlainClickOpensCurrentCell();
     void doubleClick_data();
     void doubleClick();
+    void clicksOnTwoCells_data();
+    void clicksOnTwoCells();
+    void markingShowsAtOnce_data();
+    void markingShowsAtOnce();
     void currentCellStaysOnShownColumns_data();
     void currentCellStaysOnShownColumns();
     void keepsAColumnWidthOfItsOwn();
@@ -561,6 +567,88 @@ void StringGridTest::doubleClick()
     QCOMPARE(grid.cellEditor() != nullptr, opens);
     if (opens)
         QCOMPARE(grid.cellEditor()->selectedText(), "12");
+}
+
+void StringGridTest::clicksOnTwoCells_data()
+{
+    QTest::addColumn<bool>("secondClick"); // else one press, released on the next cell
+    QTest::newRow("pressed on the current cell, released on the next") << false;
+    QTest::newRow("a quick second click on the next cell") << true;
+}
+
+// Only a press and a release on the current cell open it. Two clicks a few pixels apart on
+// either side of a cell's edge come as a double-click on the second cell, which makes that
+// cell current as a single click would.
+void StringGridTest::clicksOnTwoCells()
+{
+    QFETCH(bool, secondClick);
+    auto harness = stockTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    QWindow *window = harness->window.windowHandle();
+    const auto inWindow = [&](const QPoint &place) { return grid.viewport()->mapTo(&harness->window, place); };
+    const QPoint nearEdge = inWindow(grid.visualRect(grid.model()->index(0, 3)).topRight() + QPoint(-1, 10));
+    const QPoint acrossEdge = nearEdge + QPoint(3, 0);
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(cellCentre(grid, 3)));
+    QCOMPARE(grid.col(), 3);
+    if (secondClick) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, nearEdge);
+        // QTest keeps clicks apart by the double-click time; a quick user does not.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        QTest::mousePress(window, Qt::LeftButton, {}, acrossEdge);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, acrossEdge);
+        QCOMPARE(grid.col(), 4);
+    } else {
+        QTest::mousePress(window, Qt::LeftButton, {}, nearEdge);
+        QTest::mouseMove(window, acrossEdge);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, acrossEdge);
+    }
+    QVERIFY(!grid.cellEditor());
+    QCOMPARE(grid.cell(3, 1), "12");
+    QCOMPARE(grid.cell(4, 1), "12");
+}
+
+void StringGridTest::markingShowsAtOnce_data()
+{
+    QTest::addColumn<bool>("stock");
+    QTest::addColumn<QString>("change");
+    for (const bool stock : {true, false}) {
+        const char *table = stock ? "stock table" : "solution table";
+        QTest::addRow("%s: Shift+click", table) << stock << "Shift+click";
+        QTest::addRow("%s: Ctrl+A", table) << stock << "Ctrl+A";
+        QTest::addRow("%s: cleared", table) << stock << "cleared";
+    }
+}
+
+// A marking that changes is repainted with the change: the screen shows it without a paint
+// from anywhere else.
+void StringGridTest::markingShowsAtOnce()
+{
+    QFETCH(bool, stock);
+    QFETCH(QString, change);
+    auto harness = stock ? stockTable() : solutionTable();
+    TStringGrid &grid = *harness->grid;
+    QVERIFY(showFocused(*harness));
+    QTRY_VERIFY(screenShowsPainted(*grid.viewport()));
+    const QImage before = onScreen(*grid.viewport());
+
+    if (change == "Shift+click") {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(grid, 5));
+    } else {
+        press(Qt::Key_A, Qt::ControlModifier);
+        if (change == "cleared") {
+            QTRY_VERIFY(screenShowsPainted(*grid.viewport()));
+            press(Qt::Key_Right);
+            press(Qt::Key_Left);
+        }
+    }
+    QCOMPARE(grid.selectionModel()->selectedIndexes().size(),
+             change == "Shift+click"  ? 6
+                 : change == "Ctrl+A" ? grid.colCount()
+                                      : 1);
+    QTRY_VERIFY(screenShowsPainted(*grid.viewport()));
+    QCOMPARE(onScreen(*grid.viewport()) != before, change != "cleared");
 }
 
 void StringGridTest::currentCellStaysOnShownColumns_data()
