@@ -83,9 +83,11 @@ QString AccessibleGridCell::wholeText() const
 }
 
 // The current cell carries its table's description, which a reader that enters the table
-// hears with the cell it lands on.
+// hears with the cell it lands on; a header, what its model says of it, as a kind's name.
 QString AccessibleGridCell::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Description && kind == Kind::Header && isValid())
+        return grid->model()->headerData(column, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
     if (t == QAccessible::Description)
         return isCurrent() ? grid->description() : QString();
     return t == QAccessible::Name || t == QAccessible::Value ? wholeText() : QString();

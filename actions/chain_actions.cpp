@@ -46,7 +46,7 @@ void connectChainActions(WindowActions &actions, TStringGrid &solutionTable, Cha
                      [window, &outcome] { saveChainText(window, outcome); });
     QObject::connect(actions.print, &QAction::triggered, &picture, [window, &picture] { printChain(window, picture); });
     QObject::connect(actions.printTemplate, &QAction::triggered, &picture,
-                     [window, &outcome] { printTemplate(window, outcome, KindStyle::standard()); });
+                     [window, &outcome, &picture] { printTemplate(window, outcome, picture.kindStyle()); });
 }
 
 } // namespace wimpel

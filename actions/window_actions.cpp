@@ -33,6 +33,7 @@ WindowActions::WindowActions(QWidget *window) : QObject(window), window(window)
     copy = add(QStringLiteral("&Kopieren"), KeyScope::WidgetsOwn, QKeySequence::Copy);
     paste = add(QStringLiteral("&Einfügen"), KeyScope::WidgetsOwn, QKeySequence::Paste);
     clear = add(QStringLiteral("&Löschen"), KeyScope::WidgetsOwn, QKeySequence::Delete);
+    nameKinds = add(QStringLiteral("Sorten &benennen …"), KeyScope::OutsideCellEditor);
     stepByStep = add(QStringLiteral("&Schritt für Schritt …"), KeyScope::OutsideCellEditor, QKeySequence::UnknownKey,
                      {QKeySequence(Qt::Key_F6)});
     window->installEventFilter(this);
@@ -45,7 +46,7 @@ QList<QAction *> WindowActions::chainEntries() const
 
 QList<QAction *> WindowActions::stockEntries() const
 {
-    return {undo, redo, nullptr, cut, copy, paste, clear, nullptr, stepByStep};
+    return {undo, redo, nullptr, cut, copy, paste, clear, nullptr, nameKinds, stepByStep};
 }
 
 namespace {

@@ -53,6 +53,8 @@ public:
     QAction *copy;
     QAction *paste;
     QAction *clear;
+    // Opens "Sorten benennen", the kinds' names and colours.
+    QAction *nameKinds;
     QList<QAction *> stockEntries() const;
 
     // A new action of the window whose keys, if any, work within scope: the key's own, then

@@ -25,17 +25,41 @@ std::string counted(std::int64_t number, const char *one, const char *many)
     return std::to_string(number) + ' ' + (number == 1 ? one : many);
 }
 
-// "Sorte 3 hat eine negative Anzahl (-2)", or with the verb last for a clause after "da".
-std::string negativesPhrase(const std::vector<KindAndCount> &negatives, bool verbLast)
+std::string standardName(std::int32_t kind)
 {
-    std::vector<std::string> kinds;
-    std::vector<std::string> counts;
-    for (const KindAndCount &negative : negatives) {
-        kinds.push_back(std::to_string(negative.kind));
-        counts.push_back(std::to_string(negative.count));
+    return "Sorte " + std::to_string(kind);
+}
+
+const std::string &nameOf(const KindNames &names, std::int32_t kind)
+{
+    return names.at(static_cast<std::size_t>(kind - 1));
+}
+
+// "Sorten 1 und 4" while they bear their standard names, else "rot und Sorte 4".
+std::string kindsPhrase(const std::vector<KindAndCount> &kinds, const KindNames &names)
+{
+    if (kinds.size() == 1)
+        return nameOf(names, kinds.front().kind);
+    std::vector<std::string> numbers;
+    std::vector<std::string> named;
+    for (const KindAndCount &kind : kinds) {
+        numbers.push_back(std::to_string(kind.kind));
+        named.push_back(nameOf(names, kind.kind));
     }
+    const bool standard = std::all_of(kinds.begin(), kinds.end(), [&names](const KindAndCount &kind) {
+        return nameOf(names, kind.kind) == standardName(kind.kind);
+    });
+    return standard ? "Sorten " + join(numbers, " und ") : join(named, " und ");
+}
+
+// "Sorte 3 hat eine negative Anzahl (-2)", or with the verb last for a clause after "da".
+std::string negativesPhrase(const std::vector<KindAndCount> &negatives, bool verbLast, const KindNames &names)
+{
+    std::vector<std::string> counts;
+    for (const KindAndCount &negative : negatives)
+        counts.push_back(std::to_string(negative.count));
     const bool one = negatives.size() == 1;
-    const std::string subject = (one ? "Sorte " : "Sorten ") + join(kinds, " und ");
+    const std::string subject = kindsPhrase(negatives, names);
     const std::string object = one ? "eine negative Anzahl" : "negative Anzahlen";
     const std::string verb = one ? "hat" : "haben";
     const std::string values = " (" + join(counts, ", ") + ")";
@@ -69,30 +93,30 @@ std::string chainText(const std::vector<std::int32_t> &chain, int kindsInUse)
         + '.';
 }
 
-std::string noChainText(const StockModel &model, const NoChainReason &reason)
+std::string noChainText(const StockModel &model, const NoChainReason &reason, const KindNames &names)
 {
     const std::int64_t pennants = model.pennantsToPlace();
     const std::vector<KindAndCount> negatives = negativeCounts(model);
     if (pennants < 0)
-        return "Keine Kette: " + negativesPhrase(negatives, false) + "; zusammen sind das " + std::to_string(pennants)
-            + " Wimpel.";
-    const std::string kind = "Sorte " + std::to_string(reason.crowding.kind);
+        return "Keine Kette: " + negativesPhrase(negatives, false, names) + "; zusammen sind das "
+            + std::to_string(pennants) + " Wimpel.";
+    const std::string kind = nameOf(names, reason.crowding.kind);
     std::string text = "Keine Kette: " + kind + " hat " + std::to_string(reason.crowding.count)
         + " Wimpel, die übrigen " + (reason.others == 0 ? "keine" : "zusammen nur " + std::to_string(reason.others))
         + "; " + kind + " dürfte höchstens " + std::to_string(reason.mostAllowed) + " haben";
     if (!negatives.empty())
-        text += ", da " + negativesPhrase(negatives, true);
+        text += ", da " + negativesPhrase(negatives, true, names);
     return text + '.';
 }
 
 // " Sorte 1 hat -1 Wimpel; die Kette hat darum nur 3 Plätze.": a negative count is never
 // placed, but it takes its pennants from the chain's length without a word otherwise.
-std::string negativesNote(const std::vector<KindAndCount> &negatives, std::size_t length)
+std::string negativesNote(const std::vector<KindAndCount> &negatives, std::size_t length, const KindNames &names)
 {
     if (negatives.empty())
         return {};
     const KindAndCount &first = negatives.front();
-    std::string text = " Sorte " + std::to_string(first.kind) + " hat " + std::to_string(first.count) + " Wimpel";
+    std::string text = ' ' + nameOf(names, first.kind) + " hat " + std::to_string(first.count) + " Wimpel";
     const std::size_t others = negatives.size() - 1;
     if (others == 1)
         text += " und 1 weitere Sorte hat weniger als 0";
@@ -106,6 +130,14 @@ std::string negativesNote(const std::vector<KindAndCount> &negatives, std::size_
 
 } // namespace
 
+KindNames standardKindNames()
+{
+    KindNames names;
+    for (std::int32_t kind = 1; kind <= KindCount; ++kind)
+        names[static_cast<std::size_t>(kind - 1)] = standardName(kind);
+    return names;
+}
+
 std::string countFieldText(std::int32_t anzahl)
 {
     if (anzahl > KindCount)
@@ -115,16 +147,16 @@ std::string countFieldText(std::int32_t anzahl)
     return {};
 }
 
-std::string solveStatusText(const ChainOutcome &outcome)
+std::string solveStatusText(const ChainOutcome &outcome, const KindNames &names)
 {
     const StockModel &model = outcome.pressedStock();
     switch (outcome.lastPress()) {
     case PressResult::ChainFound: {
         const std::vector<std::int32_t> &chain = outcome.chain()->kinds;
-        return chainText(chain, model.kindsInUse()) + negativesNote(negativeCounts(model), chain.size());
+        return chainText(chain, model.kindsInUse()) + negativesNote(negativeCounts(model), chain.size(), names);
     }
     case PressResult::NoChain:
-        return noChainText(model, outcome.noChainReason());
+        return noChainText(model, outcome.noChainReason(), names);
     case PressResult::TooManyPennants:
         return "Zu viele Wimpel: " + std::to_string(model.pennantsToPlace()) + ", eine Kette hat höchstens "
             + std::to_string(PositionCount) + " Plätze.";

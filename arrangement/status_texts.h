@@ -5,14 +5,20 @@
 
 #include "arrangement/chain_outcome.h"
 
+#include <array>
 #include <string>
 
 namespace wimpel {
 
+// What the texts call kind k, at k - 1, in UTF-8: "Sorte k" unless the user named it.
+using KindNames = std::array<std::string, KindCount>;
+KindNames standardKindNames();
+
 // The line after the last press: the chain's length and kinds, the empty chain, or why
 // there is no chain; then, when a count in use is below 0, how that shortened the chain.
 // Empty after a conversion error, which the error box reports, and before the first press.
-std::string solveStatusText(const ChainOutcome &outcome);
+// A kind named on its own is called by its name; the ranges of kinds in use keep numbers.
+std::string solveStatusText(const ChainOutcome &outcome, const KindNames &names = standardKindNames());
 
 // The line after a random stock was drawn: its kinds in use and their pennants, for the
 // stock read from the tables as LiesBestand reads it.

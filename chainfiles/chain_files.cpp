@@ -25,7 +25,14 @@ namespace wimpel {
 namespace {
 
 const QString pngFilter = QStringLiteral("PNG-Bild (*.png)");
+const QString whitePngFilter = QStringLiteral("PNG, weißer Grund (*.png)");
 const QString svgFilter = QStringLiteral("SVG-Bild (*.svg)");
+const QString whiteSvgFilter = QStringLiteral("SVG, weißer Grund (*.svg)");
+
+bool isSvgFilter(const QString &filter)
+{
+    return filter == svgFilter || filter == whiteSvgFilter;
+}
 const QString textFilter = QStringLiteral("Text (*.txt)");
 
 void reportFailure(QWidget *parent, const QString &path, const QString &reason)
@@ -76,7 +83,7 @@ std::pair<QString, QString> askForFile(QWidget *parent, const QString &title, co
 {
     SaveDialog dialog(parent, title, name, filters);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(filter == svgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+        dialog.setDefaultSuffix(isSvgFilter(filter) ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -98,13 +105,10 @@ bool writePdf(QWidget *parent, const QString &path, const QByteArray &pdf)
     return writeDrawn(parent, path, pdf, QStringLiteral("das PDF"));
 }
 
-// What the picture shows, on the window's background.
-Drawing drawingOf(const ChainPicture &picture)
+// The picture's chain as a document.
+Drawing drawingOf(const ChainPicture &picture, Ground ground)
 {
-    return [&picture](QPainter &painter) {
-        painter.fillRect(picture.rect(), picture.palette().color(QPalette::Window));
-        picture.draw(painter);
-    };
+    return [&picture, ground](QPainter &painter) { picture.drawDocument(painter, ground); };
 }
 
 // The module, or nullptr after telling the user what cannot be done and why.
@@ -117,18 +121,19 @@ const SvgPrintModule *moduleFor(QWidget *parent, const QString &what)
     return module;
 }
 
-// The picture on one page, scaled to fit the printable area and centred in it.
+// The picture's chain as a document on white on one page, scaled to fit the printable area
+// and centred in it.
 Pagination onePage(const ChainPicture &picture)
 {
     return [&picture](const QPageLayout &layout, int resolution) {
         const QSizeF printable = layout.paintRectPixels(resolution).size();
         return PageSet{1, [&picture, printable](QPainter &painter, int) {
-                           const QSizeF size = picture.size();
+                           const QSizeF size = picture.documentSize();
                            const QSizeF scaled = size.scaled(printable, Qt::KeepAspectRatio);
                            painter.translate((printable.width() - scaled.width()) / 2,
                                              (printable.height() - scaled.height()) / 2);
                            painter.scale(scaled.width() / size.width(), scaled.height() / size.height());
-                           drawingOf(picture)(painter);
+                           drawingOf(picture, Ground::White)(painter);
                        }};
     };
 }
@@ -148,14 +153,17 @@ const PageSetup landscape{QPageLayout::Landscape, std::nullopt, std::nullopt};
 
 void saveChainImage(QWidget *parent, const ChainPicture &picture)
 {
-    const auto [path, filter] =
-        askForFile(parent, QStringLiteral("Bild speichern"), QStringLiteral("Wimpelkette.png"), {pngFilter, svgFilter});
+    const auto [path, filter] = askForFile(parent, QStringLiteral("Bild speichern"), QStringLiteral("Wimpelkette.png"),
+                                           {pngFilter, whitePngFilter, svgFilter, whiteSvgFilter});
     if (path.isEmpty())
         return;
-    // The name's ending decides; a name without a known one takes the chosen filter's.
+    // The name's ending decides the format; a name without a known one takes the chosen
+    // filter's. The filter alone decides the ground.
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool svg = suffix == QLatin1StringView("svg") || (suffix != QLatin1StringView("png") && filter == svgFilter);
-    writeChainImage(parent, picture, path, svg ? ImageFormat::Svg : ImageFormat::Png);
+    const bool svg = suffix == QLatin1StringView("svg") || (suffix != QLatin1StringView("png") && isSvgFilter(filter));
+    const bool white = filter == whitePngFilter || filter == whiteSvgFilter;
+    writeChainImage(parent, picture, path, svg ? ImageFormat::Svg : ImageFormat::Png,
+                    white ? Ground::White : Ground::Transparent);
 }
 
 QString chainText(const ChainOutcome &outcome)
@@ -196,25 +204,28 @@ void printPages(QWidget *parent, const PageSetup &setup, const QString &title, c
     printed(parent, module->print(parent, dialogStartFolder(), setup, title, pages, toFile));
 }
 
-bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format)
+bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format,
+                     Ground ground)
 {
     QBuffer content;
     content.open(QIODevice::WriteOnly);
+    const QSize size = picture.documentSize();
     if (format == ImageFormat::Png) {
-        QImage image(picture.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);
         // 192 dots per inch: printed, the picture keeps its size on screen.
         image.setDotsPerMeterX(7559);
         image.setDotsPerMeterY(7559);
+        image.fill(Qt::transparent);
         QPainter painter(&image);
-        drawingOf(picture)(painter);
+        drawingOf(picture, ground)(painter);
         painter.end();
         image.save(&content, "PNG");
     } else {
         const SvgPrintModule *module = moduleFor(parent, QStringLiteral("Das Speichern als SVG"));
         if (!module)
             return false;
-        const bool drawn = module->writeSvg(content, picture.size(), picture.chainName(), drawingOf(picture));
+        const bool drawn = module->writeSvg(content, size, picture.chainName(), drawingOf(picture, ground));
         return writeDrawn(parent, path, drawn ? content.data() : QByteArray(), QStringLiteral("das SVG"));
     }
     return writeFile(parent, path, content.data());

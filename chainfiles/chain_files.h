@@ -15,9 +15,11 @@ class ChainOutcome;
 class ChainPicture;
 
 enum class ImageFormat { Png, Svg };
+enum class Ground;
 
-// Asks for a file, starting in the dialogs' start folder (chainfiles/start_folder.h), and saves what the picture shows:
-// a PNG drawn at twice the picture's size, or an SVG of its size. The dialog asks before an existing file is replaced.
+// Asks for a file, starting in the dialogs' start folder (chainfiles/start_folder.h), and saves the picture's chain as
+// a document (ChainPicture::drawDocument): a PNG drawn at twice its size, or an SVG of its size, on a transparent
+// ground or, as a file type of its own, on white. The dialog asks before an existing file is replaced.
 void saveChainImage(QWidget *parent, const ChainPicture &picture);
 // The last chain found as its two rows, positions and kinds, each tab-separated, as Ctrl+A,
 // Ctrl+C in the solution table copies them while it shows the chain; no line break after
@@ -27,13 +29,14 @@ QString chainText(const ChainOutcome &outcome);
 // Asks for a file and saves the chain's two rows, tab-separated, in UTF-8, each line ended
 // by a line feed.
 void saveChainText(QWidget *parent, const ChainOutcome &outcome);
-// Offers the print dialog, printing to PDF included, and prints the picture on one page in
-// landscape; a PDF file is written as the other files are.
+// Offers the print dialog, printing to PDF included, and prints the picture's chain as a
+// document on white, on one page in landscape; a PDF file is written as the other files are.
 void printChain(QWidget *parent, const ChainPicture &picture);
 
 // The steps after the dialogs; printing to a PDF file is what the print dialog's "print to
 // file" does. Each returns false when it failed and has told the user so.
-bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format);
+bool writeChainImage(QWidget *parent, const ChainPicture &picture, const QString &path, ImageFormat format,
+                     Ground ground);
 bool writeChainText(QWidget *parent, const ChainOutcome &outcome, const QString &path);
 bool printChainToPdf(QWidget *parent, const ChainPicture &picture, const QString &path);
 

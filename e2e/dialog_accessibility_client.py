@@ -1,4 +1,4 @@
-"""Questions the save and the print dialog through AT-SPI as a screen reader might. With a
+"""Questions the save, the print and the kinds' dialog through AT-SPI as a screen reader might. With a
 dialog open, every object of it gets the table calls with cells outside every table (the
 file dialog's tree once crashed on getRowExtentAt(-2, -3)), the text questions of every
 boundary type at offsets outside and at the ends of every text (its name field once froze on
@@ -90,9 +90,13 @@ def text_items_answer(bus, accessible):
     return True
 
 
+def visible_windows():
+    return set(subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["PROGRAM_PID"]],
+                              capture_output=True, text=True, timeout=20).stdout.split())
+
+
 def windows_answer_pings():
-    windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", os.environ["PROGRAM_PID"]],
-                             capture_output=True, text=True, timeout=20).stdout.split()
+    windows = visible_windows()
     check(windows, "the program shows no window")
     for window in windows:
         pinged = subprocess.run([X_PING, window, str(PING_SECONDS)], timeout=PING_SECONDS + 10)
@@ -100,10 +104,19 @@ def windows_answer_pings():
 
 
 def open_dialog(app, keys):
-    """The dialog that keys open in the main window, found by its role, not by its texts."""
+    """The dialog that keys open in the main window, found by its role, not by its texts. Keys
+    after the first go to the menu that the first opens, once its window shows."""
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Form1$", "windowfocus", "--sync"],
                    check=True, stdout=subprocess.DEVNULL, timeout=20)
-    key(keys)
+    first, *in_menu = keys.split()
+    before = visible_windows()
+    key(first)
+    if in_menu:
+        for _ in range(400):
+            if visible_windows() - before:
+                break
+            subprocess.run(["sleep", "0.05"], check=True)
+        key(*in_menu)
     for _ in range(400):
         for index in range(app.childCount):
             child = app.getChildAtIndex(index)
@@ -130,11 +143,12 @@ def headline_calls(bus, dialog):
     return tables, edits
 
 
-def question_dialog(app, bus, keys, what):
+def question_dialog(app, bus, keys, what, title=None):
     step(f"{keys}: {what}")
     dialog = open_dialog(app, keys)
     if not check(dialog is not None, f"{keys} opened no dialog"):
         return
+    check(title is None or dialog.name == title, f"{keys} opened {describe(dialog)}, not {title!r}")
     tables, edits = headline_calls(bus, dialog)
     check(tables or what != "file dialog", "the file dialog shows no table")
     check(edits, f"the {what} has no line edit")
@@ -175,6 +189,8 @@ def main():
         subprocess.run(["sleep", "0.05"], check=True)
     question_dialog(app, bus, "ctrl+s", "file dialog")
     question_dialog(app, bus, "ctrl+p", "print dialog")
+    # The stock table has the focus: its menu offers "Sorten benennen …" under b.
+    question_dialog(app, bus, "shift+F10 b", "kinds' dialog", "Sorten benennen")
     windows_answer_pings()
     if failures:
         sys.exit(f"{len(failures)} failures")

@@ -3,18 +3,21 @@
 #include "mainwindow/unit1.h"
 
 #include "actions/chain_actions.h"
+#include "actions/kind_names.h"
 #include "actions/stock_history.h"
 #include "actions/window_actions.h"
 #include "arrangement/conversion.h"
 #include "arrangement/random_stock.h"
 #include "arrangement/solve_command.h"
 #include "arrangement/status_texts.h"
+#include "chainfiles/kind_settings.h"
 #include "errorreport/error_report.h"
 #include "mainwindow/chain_band.h"
 #include "mainwindow/qt_german.h"
 #include "mainwindow/screen_fit.h"
 #include "stepwindow/step_window.h"
 #include "widgets/chain_picture.h"
+#include "widgets/current_kind_style.h"
 #include "widgets/spin_edit.h"
 #include "widgets/status_line.h"
 #include "widgets/string_grid.h"
@@ -147,6 +150,11 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), clientArea(new QWidget)
     actions = new WindowActions(this);
     connectChainActions(*actions, *SG_Loesung, *picture, outcome);
     stockHistory = new StockHistory(*actions, *SG_Wimpelsorten, *statusLine, this);
+    kindStyle = new CurrentKindStyle(this);
+    kindStyle->setStyle(kindStyleAtStart(kindSettingsPath()));
+    useKindStyle();
+    connect(kindStyle, &CurrentKindStyle::changed, this, &TForm1::useKindStyle);
+    connectKindNames(*actions, *kindStyle, this);
 
     // A seventh control on the line of "Lösung", as high as it and as wide as its text needs.
     stepButton = addButton(QStringLiteral("stepButton"), actions->stepByStep->text(), QRect(320, 136, 130, 25));
@@ -253,7 +261,7 @@ void TForm1::showOutcome()
         const std::vector<std::int32_t> &kinds = outcome.chain()->kinds;
         picture->setChain(QList<int>(kinds.begin(), kinds.end()));
     }
-    const std::string text = solveStatusText(outcome);
+    const std::string text = solveStatusText(outcome, kindStyle->style().textNames());
     if (!text.empty())
         statusLine->say(QString::fromStdString(text));
     markStaleChain();
@@ -286,6 +294,13 @@ void TForm1::tellRandomStock()
     wimpel::LiesBestand(drawn, *SG_Wimpelsorten, *SpE_Anzahl);
     statusLine->say(QString::fromStdString(randomStockText(drawn)));
     placeChainBand();
+}
+
+void TForm1::useKindStyle()
+{
+    picture->setKindStyle(kindStyle->style());
+    SG_Wimpelsorten->setKindStyle(kindStyle->style());
+    SG_Loesung->setKindStyle(kindStyle->style());
 }
 
 void TForm1::openStepWindow()

@@ -14,6 +14,7 @@ class QPushButton;
 namespace wimpel {
 
 class ChainPicture;
+class CurrentKindStyle;
 class StatusLine;
 class StepWindow;
 class StockHistory;
@@ -40,6 +41,9 @@ public:
     // menus, and the stock table's undo history.
     ChainPicture *picture;
     StatusLine *statusLine;
+    // The kinds' names and colours in use, from the settings file at start: where the
+    // picture, the tables, the files and the pages take them from.
+    CurrentKindStyle *kindStyle;
     WindowActions *actions;
     StockHistory *stockHistory;
     // Opens "Suche Schritt für Schritt", made at its first opening; off the Tab cycle.
@@ -80,6 +84,7 @@ private:
     // The stock table's columns of kinds out of use drawn faded.
     void markKindsInUse();
     void tellRandomStock();
+    void useKindStyle();
 
     QWidget *clientArea;
     QRect outer;      // the fixed outer geometry, fitted to the screen

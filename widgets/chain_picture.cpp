@@ -3,6 +3,7 @@
 #include "widgets/chain_picture.h"
 
 #include "arrangement/stock_model.h"
+#include "widgets/kind_legend.h"
 #include "widgets/kind_tint.h"
 
 #include <QFontInfo>
@@ -39,6 +40,10 @@ QColor cordColour(const QPalette &palette)
     const auto mixed = [](int ink, int paper) { return (2 * ink + paper + 1) / 3; };
     return QColor(mixed(text.red(), back.red()), mixed(text.green(), back.green()), mixed(text.blue(), back.blue()));
 }
+
+// A document's lines and texts: the cords' grey of a light theme, and black.
+const QColor documentLines(0x55, 0x55, 0x55);
+const QColor documentText(Qt::black);
 
 const QString tagCaption = QStringLiteral("letzte Kette");
 constexpr double tagGap = 6; // between the chain and the tag
@@ -127,6 +132,21 @@ int ChainPicture::pennantAt(const QPointF &place) const
     return hit == pennants.pennants.end() ? -1 : static_cast<int>(hit - pennants.pennants.begin());
 }
 
+void ChainPicture::setKindStyle(const KindStyle &kindStyle)
+{
+    if (style == kindStyle)
+        return;
+    style = kindStyle;
+    stamps = {};
+    update();
+    nameForScreenReaders();
+}
+
+const KindStyle &ChainPicture::kindStyle() const
+{
+    return style;
+}
+
 void ChainPicture::setLargestPennantWidth(double width)
 {
     if (largestWidth == width)
@@ -155,7 +175,7 @@ void ChainPicture::drawArea(QPainter &painter, const QRectF &area, bool fadedLoo
     if (fadedLook)
         painter.setOpacity(fadedOpacity);
     painter.setFont(numberFont());
-    drawPennants(painter, area);
+    drawPennants(painter, area, cordColour(palette()), true);
     if (current >= 0 && current < pennants.pennants.size()) {
         // Inside the pennant's rectangle, which no other pennant shares.
         const QRectF &pennant = pennants.pennants[current];
@@ -170,12 +190,12 @@ void ChainPicture::drawArea(QPainter &painter, const QRectF &area, bool fadedLoo
 
 // The rows that the area reaches into: their cords, then their pennants, each placed as its
 // kind's stamp in pixels (the screen, a PNG), or drawn as lines and shapes (SVG, print).
-void ChainPicture::drawPennants(QPainter &painter, const QRectF &area) const
+void ChainPicture::drawPennants(QPainter &painter, const QRectF &area, const QColor &lines, bool mayStamp) const
 {
     const auto [first, end] = pennantsBetween(pennants, area.top() - edgeReach, area.bottom() + edgeReach);
     if (first == end)
         return;
-    painter.setPen(QPen(cordColour(palette()), 1.5));
+    painter.setPen(QPen(lines, 1.5));
     for (int row = first / pennants.columns; row * pennants.columns < end; ++row)
         painter.drawLine(pennants.cords[row]);
 
@@ -184,8 +204,8 @@ void ChainPicture::drawPennants(QPainter &painter, const QRectF &area) const
     // an image of another pixel ratio; a painter that turns or shears draws the pennants.
     const QTransform toDevice = painter.deviceTransform();
     const qreal ratio = toDevice.m11();
-    const bool stamped = painter.paintEngine()->type() == QPaintEngine::Raster && toDevice.type() <= QTransform::TxScale
-        && ratio > 0 && ratio == toDevice.m22();
+    const bool stamped = mayStamp && painter.paintEngine()->type() == QPaintEngine::Raster
+        && toDevice.type() <= QTransform::TxScale && ratio > 0 && ratio == toDevice.m22();
     for (int index = first; index < end; ++index) {
         const QRectF &pennant = pennants.pennants[index];
         if (!reach.intersects(pennant))
@@ -193,18 +213,19 @@ void ChainPicture::drawPennants(QPainter &painter, const QRectF &area) const
         if (stamped)
             painter.drawImage(pennant.topLeft() - QPointF(stampMargin, stampMargin), stampOf(kinds[index], ratio));
         else
-            drawPennant(painter, pennant, kinds[index]);
+            drawPennant(painter, pennant, kinds[index], lines);
     }
 }
 
-void ChainPicture::drawPennant(QPainter &painter, const QRectF &pennant, int kind) const
+void ChainPicture::drawPennant(QPainter &painter, const QRectF &pennant, int kind, const QColor &lines) const
 {
-    painter.setPen(QPen(cordColour(palette()), 0.75));
-    painter.setBrush(kindTint(kind).value_or(palette().color(QPalette::Base)));
+    const QColor fill = style.colour(kind);
+    painter.setPen(QPen(lines, 0.75));
+    painter.setBrush(fill);
     painter.drawPolygon(triangle(pennant));
     if (pennants.numbered && kind >= 1 && kind <= numbers.size()) {
         const QStaticText &number = numbers[kind - 1];
-        painter.setPen(tintedTextColor());
+        painter.setPen(textColourOn(fill));
         painter.drawStaticText(numberPlace(pennant, number.size()).topLeft(), number);
     }
 }
@@ -231,8 +252,63 @@ const QImage &ChainPicture::stampOf(int kind, qreal ratio) const
     QPainter painter(&stamp);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(numberFont());
-    drawPennant(painter, pennant, kind);
+    drawPennant(painter, pennant, kind, cordColour(palette()));
     return stamp;
+}
+
+double ChainPicture::documentMargin() const
+{
+    return pennants.pennants.isEmpty() ? 0 : std::ceil(pennants.pennants.front().width() / 2);
+}
+
+// From the layout's origin to the farthest cord's end and the lowest tip.
+QSizeF ChainPicture::chainExtent() const
+{
+    QSizeF extent;
+    for (const QRectF &pennant : pennants.pennants)
+        extent = extent.expandedTo(QSizeF(pennant.right(), pennant.bottom()));
+    for (const QLineF &cord : pennants.cords)
+        extent = extent.expandedTo(QSizeF(cord.x2(), cord.y2()));
+    return extent;
+}
+
+// As wide as the chain, but never so narrow that each kind takes a line.
+KindLegend ChainPicture::documentLegend() const
+{
+    const QFont font = numberFont();
+    const double leastWidth = 24 * QFontMetricsF(font).height();
+    return KindLegend(kinds, style, font, std::max(chainExtent().width(), leastWidth));
+}
+
+QSize ChainPicture::documentSize() const
+{
+    const double margin = documentMargin();
+    const QSizeF chain = chainExtent();
+    const QSizeF legend = documentLegend().size();
+    const double width = std::max(chain.width(), legend.width()) + 2 * margin;
+    const double height = chain.height() + legend.height() + 3 * margin;
+    return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
+}
+
+QRectF ChainPicture::documentPennant(int index) const
+{
+    const double margin = documentMargin();
+    return pennants.pennants.value(index).translated(margin, margin);
+}
+
+void ChainPicture::drawDocument(QPainter &painter, Ground ground) const
+{
+    painter.save();
+    if (ground == Ground::White)
+        painter.fillRect(QRect(QPoint(0, 0), documentSize()), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(numberFont());
+    const double margin = documentMargin();
+    painter.translate(margin, margin);
+    drawPennants(painter, QRectF(QPointF(0, 0), chainExtent()), documentLines, false);
+    painter.translate(0, chainExtent().height() + margin);
+    documentLegend().draw(painter, documentText, documentLines);
+    painter.restore();
 }
 
 void ChainPicture::paintEvent(QPaintEvent *event)
@@ -302,8 +378,12 @@ void ChainPicture::nameForScreenReaders()
     constexpr qsizetype describedKinds = 20;
     const QString name = faded && !kinds.isEmpty() ? chainName() + QStringLiteral(", ") + tagCaption : chainName();
     QStringList first;
-    for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index)
-        first << QString::number(kinds[index]);
+    const KindStyle standard = KindStyle::standard();
+    for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index) {
+        // A kind the user named by its name, the others by their numbers, as the table has them.
+        const int kind = kinds[index];
+        first << (style.name(kind) == standard.name(kind) ? QString::number(kind) : style.name(kind));
+    }
     if (kinds.size() > describedKinds)
         first << QStringLiteral("…");
     setAccessibleName(name);

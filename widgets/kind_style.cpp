@@ -39,6 +39,19 @@ QColor KindStyle::colour(int kind) const
     return isKind(kind) ? colours[static_cast<std::size_t>(kind - 1)] : QColor(Qt::lightGray);
 }
 
+QColor KindStyle::tableTint(int kind) const
+{
+    return readableTint(colour(kind));
+}
+
+KindNames KindStyle::textNames() const
+{
+    KindNames texts;
+    for (int kind = 1; kind <= KindCount; ++kind)
+        texts[static_cast<std::size_t>(kind - 1)] = name(kind).toStdString();
+    return texts;
+}
+
 void KindStyle::setName(int kind, const QString &name)
 {
     if (isKind(kind))

@@ -2,6 +2,7 @@
 // the picture, the saved files, the printed template and the legend show.
 #pragma once
 
+#include "arrangement/status_texts.h"
 #include "arrangement/stock_model.h"
 
 #include <QColor>
@@ -16,9 +17,17 @@ public:
     // "Sorte k" in the kind's table tint, for every kind.
     static KindStyle standard();
 
+    // The longest name a kind takes: a table header's tooltip, not a paragraph.
+    static constexpr qsizetype longestName = 100;
+
     // Kind 1 to 10; any other number gets "Sorte k" and a grey.
     QString name(int kind) const;
     QColor colour(int kind) const;
+    // What the tables show for the kind: its colour, lightened where black text would not
+    // be readable on it (kind_tint.h).
+    QColor tableTint(int kind) const;
+    // The names for the status line's texts, in UTF-8.
+    KindNames textNames() const;
     void setName(int kind, const QString &name);
     void setColour(int kind, const QColor &colour);
 

@@ -1,7 +1,9 @@
 // The ten kind tints and the cell texts that name a kind.
 #include "widgets/kind_tint.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace wimpel {
 
@@ -24,6 +26,19 @@ QColor lightened(QRgb rgb)
     return QColor(mixed(qRed(rgb)), mixed(qGreen(rgb)), mixed(qBlue(rgb)));
 }
 
+// A channel's share of the light, from its sRGB encoding.
+double linearLight(int channel)
+{
+    const double encoded = channel / 255.0;
+    return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+double luminanceOf(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linearLight(rgb.red()) + 0.7152 * linearLight(rgb.green()) + 0.0722 * linearLight(rgb.blue());
+}
+
 } // namespace
 
 std::optional<QColor> kindTint(int kind)
@@ -36,6 +51,33 @@ std::optional<QColor> kindTint(int kind)
 QColor tintedTextColor()
 {
     return Qt::black;
+}
+
+double wcagContrast(const QColor &a, const QColor &b)
+{
+    const double first = luminanceOf(a);
+    const double second = luminanceOf(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+QColor readableTint(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    // Mixing with white raises every channel, so the contrast grows with each step; at the
+    // last step the tint is white, 21:1.
+    constexpr int steps = 255;
+    for (int step = 0; step < steps; ++step) {
+        const auto mixed = [step](int channel) { return channel + ((255 - channel) * step + steps / 2) / steps; };
+        const QColor tint(mixed(rgb.red()), mixed(rgb.green()), mixed(rgb.blue()));
+        if (wcagContrast(tint, tintedTextColor()) >= readableContrast)
+            return tint;
+    }
+    return Qt::white;
+}
+
+QColor textColourOn(const QColor &ground)
+{
+    return wcagContrast(ground, Qt::black) >= wcagContrast(ground, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QColor fadedOver(const QColor &colour, const QColor &ground)

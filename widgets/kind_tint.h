@@ -20,6 +20,16 @@ std::optional<QColor> kindTint(int kind);
 // The text colour on every tint: black, which keeps a contrast of at least 5.4:1 on all ten.
 QColor tintedTextColor();
 
+// WCAG 2's contrast ratio of two colours, from 1 (alike) to 21 (black on white).
+double wcagContrast(const QColor &a, const QColor &b);
+// WCAG AA's least contrast for text: what black keeps on every tint a table shows.
+constexpr double readableContrast = 4.5;
+// A table tint for a kind of the given colour: the colour itself where black text on it
+// keeps readableContrast, else the least mix with white that does.
+QColor readableTint(const QColor &colour);
+// Black or white, whichever stands out more on ground: a number on a pennant of any colour.
+QColor textColourOn(const QColor &ground);
+
 // The faded look of a chain that belongs to another stock and of kinds not in use: drawn at
 // this opacity over their ground, in the picture and in the tables alike.
 constexpr double fadedOpacity = 0.3;

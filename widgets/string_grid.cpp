@@ -166,6 +166,11 @@ void TStringGrid::setKindTints(KindTints tints)
     cells->setKindTints(tints);
 }
 
+void TStringGrid::setKindStyle(const KindStyle &style)
+{
+    cells->setKindStyle(style);
+}
+
 void TStringGrid::setFadedFrom(int first)
 {
     if (first == cells->fadedFrom())

@@ -4,6 +4,7 @@
 
 #include "arrangement/table.h"
 #include "widgets/cell_change.h"
+#include "widgets/kind_style.h"
 #include "widgets/kind_tint.h"
 
 #include <QPersistentModelIndex>
@@ -44,6 +45,8 @@ public:
     void setHorizontalScrollBarShown(bool on);
     // Which cells show their kind's tint; set before the grid shows.
     void setKindTints(KindTints tints);
+    // The tints' colours and the kinds' names (string_grid_model.h); any time.
+    void setKindStyle(const KindStyle &style);
     // Columns from `first` on are drawn faded: their cells in row 1 and their header's tint.
     // Beyond the last column, none is; they are edited and copied as every other.
     void setFadedFrom(int first);

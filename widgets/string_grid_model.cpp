@@ -14,23 +14,23 @@ constexpr int cellRow = 1;
 // Far more than a cell can show; laying out a pasted megabyte would take most of a second
 // at every repaint. Reading and editing a cell always see its whole text.
 constexpr qsizetype longestDrawnText = 4096;
-
-// The background and text colour of a cell of the given kind, or nothing for other roles.
-QVariant tintRole(std::optional<int> kind, int role)
-{
-    const std::optional<QColor> tint = kind ? kindTint(*kind) : std::nullopt;
-    if (!tint)
-        return {};
-    if (role == Qt::BackgroundRole)
-        return *tint;
-    if (role == Qt::ForegroundRole)
-        return tintedTextColor();
-    return {};
-}
 } // namespace
 
 StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
+    for (int kind = 1; kind <= KindCount; ++kind)
+        tints[static_cast<std::size_t>(kind - 1)] = kindStyle.tableTint(kind);
+}
+
+QVariant StringGridModel::tintRole(std::optional<int> kind, int role) const
+{
+    if (!kind || *kind < 1 || *kind > KindCount)
+        return {};
+    if (role == Qt::BackgroundRole)
+        return tints[static_cast<std::size_t>(*kind - 1)];
+    if (role == Qt::ForegroundRole)
+        return tintedTextColor();
+    return {};
 }
 
 QString StringGridModel::text(int col, int row) const
@@ -99,6 +99,19 @@ void StringGridModel::setKindTints(KindTints tints)
     kindTints = tints;
 }
 
+void StringGridModel::setKindStyle(const KindStyle &style)
+{
+    if (style == kindStyle)
+        return;
+    kindStyle = style;
+    for (int kind = 1; kind <= KindCount; ++kind)
+        tints[static_cast<std::size_t>(kind - 1)] = kindStyle.tableTint(kind);
+    if (kindTints == KindTints::HeaderByColumn)
+        emit headerDataChanged(Qt::Horizontal, 0, shownColumns - 1);
+    else if (kindTints == KindTints::CellsByText)
+        emit dataChanged(index(0, 0), index(0, shownColumns - 1), {Qt::BackgroundRole});
+}
+
 void StringGridModel::setFadedFrom(int first)
 {
     firstFaded = first;
@@ -150,9 +163,12 @@ QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, i
         return text(section, headerRow).left(longestDrawnText);
     if (role == FadedRole)
         return section >= firstFaded;
-    if (kindTints == KindTints::HeaderByColumn)
-        return tintRole(section + 1, role);
-    return {};
+    if (kindTints != KindTints::HeaderByColumn)
+        return {};
+    const int kind = section + 1;
+    if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && kind >= 1 && kind <= KindCount)
+        return kindStyle.name(kind);
+    return tintRole(kind, role);
 }
 
 Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "widgets/cell_change.h"
+#include "widgets/kind_style.h"
 #include "widgets/kind_tint.h"
 
 #include <QAbstractTableModel>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <map>
@@ -37,6 +39,9 @@ public:
     void setEditable(bool on);
     // Set before the views show the model: they hear of no change.
     void setKindTints(KindTints tints);
+    // The kinds' tints come from the style's colours, made readable; the stock table's
+    // headers name their kinds in their tooltip and accessible description.
+    void setKindStyle(const KindStyle &style);
     // Columns from `first` on are faded (FadedRole). A look, not data: the views hear of no
     // change, which would write the cells' texts into an open editor again.
     void setFadedFrom(int first);
@@ -58,11 +63,15 @@ private:
     };
 
     void publishChanges();
+    // The background and text colour of a cell of the given kind, or nothing for other roles.
+    QVariant tintRole(std::optional<int> kind, int role) const;
 
     std::map<std::pair<int, int>, QString> texts; // keyed by row, then column
     int shownColumns = 5;
     bool editable = false;
     KindTints kindTints = KindTints::None;
+    KindStyle kindStyle = KindStyle::standard();
+    std::array<QColor, KindCount> tints; // of kinds 1 to 10, as kindStyle gives them
     int firstFaded = std::numeric_limits<int>::max();
     ChangedColumns changedHeader;
     ChangedColumns changedCells;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace wimpel {
@@ -391,6 +392,39 @@ INSTANTIATE_TEST_SUITE_P(Stocks, NoChainTextTest, testing::Values(
              "Keine Kette: Sorten 1, 2 und 3 haben negative Anzahlen (-1, -1, -1); zusammen sind das -3 Wimpel."},
     TextCase{{251, 250}, 2, "Zu viele Wimpel: 501, eine Kette hat höchstens 500 Plätze."},
     TextCase{{2147483647, 2147483647}, 2, "Zu viele Wimpel: 4294967294, eine Kette hat höchstens 500 Plätze."}));
+// clang-format on
+
+struct NamedCase {
+    std::vector<std::int32_t> counts;
+    std::int32_t anzahl;
+    std::map<int, std::string> names; // by kind; the others keep "Sorte k"
+    std::string text;
+};
+
+class NamedKindsTextTest : public testing::TestWithParam<NamedCase> {};
+
+// A kind the user named is called by its name wherever a text names it alone or in a list.
+TEST_P(NamedKindsTextTest, CallsTheKindsByTheirNames)
+{
+    const auto &[counts, anzahl, named, text] = GetParam();
+    KindNames names = standardKindNames();
+    for (const auto &[kind, name] : named)
+        names[static_cast<std::size_t>(kind - 1)] = name;
+    EXPECT_EQ(solveStatusText(solved(counts, anzahl), names), text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Stocks, NamedKindsTextTest, testing::Values(
+    NamedCase{{10, 5, 40, 15}, 4, {{3, "rot"}},
+              "Keine Kette: rot hat 40 Wimpel, die übrigen zusammen nur 30; rot dürfte höchstens 31 haben."},
+    NamedCase{{-1, 7, 1, -2}, 4, {{1, "Blau, hell"}},
+              "Keine Kette: Sorte 2 hat 7 Wimpel, die übrigen zusammen nur 1; Sorte 2 dürfte höchstens 5 haben, "
+              "da Blau, hell und Sorte 4 negative Anzahlen haben (-1, -2)."},
+    NamedCase{{2, -4}, 2, {{2, "Grün"}}, "Keine Kette: Grün hat eine negative Anzahl (-4); zusammen sind das -2 Wimpel."},
+    NamedCase{{-1, 2, 2}, 3, {{1, "Gelb"}},
+              "Kette aus 3 Wimpeln, 2 Sorten. Gelb hat -1 Wimpel; die Kette hat darum nur 3 Plätze."},
+    // A range of kinds in use keeps its numbers.
+    NamedCase{{0, 0, 0}, 3, {{1, "rot"}}, "Leere Kette: Sorten 1 bis 3 haben zusammen 0 Wimpel."}));
 // clang-format on
 
 // The error box says what went wrong; the line is left as it was.

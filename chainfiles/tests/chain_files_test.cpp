@@ -1,4 +1,4 @@
-// The chain kept in files and on paper: PNG, SVG and text files as written and read back,
+// The chain kept in files and on paper: PNG and SVG documents and text files as written and read back,
 // writes that fail and leave nothing, the question before a file is replaced, the dialogs
 // starting in the home folder and a PDF of one landscape page. The keys that open the
 // dialogs in the window are the main window's tests.
@@ -36,6 +36,7 @@
 using namespace wimpel;
 
 Q_DECLARE_METATYPE(wimpel::ImageFormat)
+Q_DECLARE_METATYPE(wimpel::Ground)
 
 namespace {
 
@@ -79,6 +80,34 @@ double differingShare(const QImage &a, const QImage &b)
             differing += most > 25 ? 1 : 0;
         }
     return double(differing) / (double(left.width()) * left.height());
+}
+
+// The pixels within a tenth in each channel of colour.
+qint64 pixelsLike(const QImage &image, const QColor &colour)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    qint64 like = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            like += std::abs(qRed(p) - colour.red()) <= 25 && std::abs(qGreen(p) - colour.green()) <= 25
+                    && std::abs(qBlue(p) - colour.blue()) <= 25
+                ? 1
+                : 0;
+        }
+    return like;
+}
+
+// The pixels of the outermost rows and columns that are not the ground: what a drawing cut
+// off at the edge leaves there.
+int pixelsOnEdge(const QImage &image, QRgb ground)
+{
+    int drawn = 0;
+    for (int x = 0; x < image.width(); ++x)
+        drawn += (image.pixel(x, 0) != ground) + (image.pixel(x, image.height() - 1) != ground);
+    for (int y = 0; y < image.height(); ++y)
+        drawn += (image.pixel(0, y) != ground) + (image.pixel(image.width() - 1, y) != ground);
+    return drawn;
 }
 
 // While it lives, no file of the process may grow beyond `bytes`.
@@ -159,8 +188,9 @@ private slots:
     void init();
     void cleanup();
 
-    void pngIsTheWindowsPictureAtTwiceTheSize();
-    void svgIsValidAndRendersAlikeInQtAndLibrsvg();
+    void pngIsADocument_data();
+    void pngIsADocument();
+    void svgIsADocumentThatRendersAlikeInQtAndLibrsvg();
     void textFileHoldsTheTwoRows();
     void staleChainIsKeptUnfaded();
     void imageTakesTheChosenType_data();
@@ -220,43 +250,85 @@ void ChainFilesTest::solveSmallStock()
     solved->show({1, 2, 1, 2, 1, 3});
 }
 
-void ChainFilesTest::pngIsTheWindowsPictureAtTwiceTheSize()
+void ChainFilesTest::pngIsADocument_data()
 {
-    const QString path = inFolder("chain.png");
-    QVERIFY(writeChainImage(&solved->window, *solved->picture, path, ImageFormat::Png));
-    QImage saved(path);
-    QCOMPARE(saved.size(), solved->picture->size() * 2);
-    QCOMPARE(saved.dotsPerMeterX(), 7559); // 192 dots per inch
-    QImage painted = paintedAt(*solved->picture, 2);
-    painted.setDevicePixelRatio(1);
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), painted);
+    QTest::addColumn<Ground>("ground");
+    QTest::addColumn<QRgb>("corner");
+    QTest::newRow("transparent") << Ground::Transparent << qRgba(0, 0, 0, 0);
+    QTest::newRow("white ground") << Ground::White << qRgb(255, 255, 255);
 }
 
-void ChainFilesTest::svgIsValidAndRendersAlikeInQtAndLibrsvg()
+// A document, not a screenshot: at 192 dpi in both axes, on its ground, without the mark of
+// the current pennant, everything drawn clear of the edges, the chosen colours on the
+// pennants.
+void ChainFilesTest::pngIsADocument()
+{
+    QFETCH(Ground, ground);
+    QFETCH(QRgb, corner);
+
+    const QColor markBlue(0, 0, 255);
+    QPalette palette = solved->picture->palette();
+    palette.setColor(QPalette::Highlight, markBlue);
+    solved->picture->setPalette(palette);
+    solved->picture->setCurrentPennant(3);
+    QVERIFY2(pixelsLike(paintedAt(*solved->picture, 2), markBlue) > 0, "the screen shows no mark");
+    KindStyle style = KindStyle::standard();
+    const QColor red(0xD0, 0x10, 0x20);
+    style.setColour(startUpChain()[0], red);
+    solved->picture->setKindStyle(style);
+
+    const QString path = inFolder("chain.png");
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, path, ImageFormat::Png, ground));
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(saved.size(), solved->picture->documentSize() * 2);
+    QCOMPARE(saved.dotsPerMeterX(), 7559);
+    QCOMPARE(saved.dotsPerMeterY(), 7559);
+    for (const QPoint &at : {QPoint(0, 0), QPoint(saved.width() - 1, 0), QPoint(0, saved.height() - 1),
+                             QPoint(saved.width() - 1, saved.height() - 1)})
+        QCOMPARE(saved.pixel(at), corner);
+    QCOMPARE(pixelsOnEdge(saved, corner), 0);
+    QCOMPARE(pixelsLike(saved, markBlue), 0);
+    QVERIFY(pixelsLike(saved, red) > 100);
+}
+
+void ChainFilesTest::svgIsADocumentThatRendersAlikeInQtAndLibrsvg()
 {
     solveSmallStock(); // with numbers, which the renderers must place alike too
     const QString path = inFolder("chain.svg");
-    QVERIFY(writeChainImage(&solved->window, *solved->picture, path, ImageFormat::Svg));
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, path, ImageFormat::Svg, Ground::Transparent));
     QCOMPARE(QProcess::execute("xmllint", {"--noout", path}), 0);
 
+    const QSize size = solved->picture->documentSize();
     QSvgRenderer renderer(path);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.viewBox(), solved->picture->rect());
-    QImage byQt(solved->picture->size(), QImage::Format_RGB32);
+    QCOMPARE(renderer.viewBox(), QRect(QPoint(0, 0), size));
+    QImage byQt(size, QImage::Format_RGB32);
     byQt.fill(Qt::white);
     QPainter painter(&byQt);
     renderer.render(&painter);
     painter.end();
-    QVERIFY2(differingShare(byQt, paintedAt(*solved->picture, 1)) < 0.01, "Qt's rendering is not the picture");
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    painter.begin(&drawn);
+    solved->picture->drawDocument(painter, Ground::Transparent);
+    painter.end();
+    // The legend's text, hinted at its pixel size when drawn, is the SVG's at a size in
+    // points: its edges differ, a fiftieth of this small document.
+    QVERIFY2(differingShare(byQt, drawn) < 0.03, "Qt's rendering is not the document");
 
+    // Transparent where nothing is drawn, which reaches no edge: the cords are whole.
     const QString byLibrsvgPath = inFolder("librsvg.png");
-    const QSize size = solved->picture->size();
     toolOutput("rsvg-convert",
-               {"--background-color=white", "-w", QString::number(size.width()), "-h", QString::number(size.height()),
-                "-o", byLibrsvgPath, path});
-    const QImage byLibrsvg(byLibrsvgPath);
+               {"-w", QString::number(size.width()), "-h", QString::number(size.height()), "-o", byLibrsvgPath, path});
+    const QImage byLibrsvg = QImage(byLibrsvgPath).convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(!byLibrsvg.isNull(), "rsvg-convert (librsvg2-bin) gave no image");
-    const double share = differingShare(byQt, byLibrsvg);
+    QCOMPARE(pixelsOnEdge(byLibrsvg, qRgba(0, 0, 0, 0)), 0);
+    QImage onWhite(size, QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    painter.begin(&onWhite);
+    painter.drawImage(0, 0, byLibrsvg);
+    painter.end();
+    const double share = differingShare(byQt, onWhite);
     QVERIFY2(share < 0.01, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
 }
 
@@ -273,17 +345,19 @@ void ChainFilesTest::textFileHoldsTheTwoRows()
 void ChainFilesTest::staleChainIsKeptUnfaded()
 {
     solveSmallStock();
-    QImage current = paintedAt(*solved->picture, 2);
-    current.setDevicePixelRatio(1);
+    const QString current = inFolder("current.png");
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, current, ImageFormat::Png, Ground::Transparent));
+    QImage shown = paintedAt(*solved->picture, 2);
     solved->picture->setFaded(true);
-    QVERIFY(paintedAt(*solved->picture, 2) != current);
+    QVERIFY(paintedAt(*solved->picture, 2) != shown);
 
     const QString png = inFolder("chain.png");
-    QVERIFY(writeChainImage(&solved->window, *solved->picture, png, ImageFormat::Png));
-    QCOMPARE(QImage(png).convertToFormat(QImage::Format_RGB32), current);
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, png, ImageFormat::Png, Ground::Transparent));
+    QCOMPARE(QImage(png), QImage(current));
     const QString svg = inFolder("chain.svg");
-    QVERIFY(writeChainImage(&solved->window, *solved->picture, svg, ImageFormat::Svg));
+    QVERIFY(writeChainImage(&solved->window, *solved->picture, svg, ImageFormat::Svg, Ground::Transparent));
     QVERIFY(contentOf(svg).contains("<title>Wimpelkette, 6 Wimpel</title>"));
+    QVERIFY(!contentOf(svg).contains("letzte Kette"));
     const QString text = inFolder("chain.txt");
     QVERIFY(writeChainText(&solved->window, solved->outcome, text));
     QCOMPARE(contentOf(text), QByteArray("1\t2\t3\t4\t5\t6\n1\t2\t1\t2\t1\t3\n"));
@@ -295,26 +369,38 @@ void ChainFilesTest::imageTakesTheChosenType_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
     QTest::addColumn<Kept>("format");
+    QTest::addColumn<QRgb>("corner"); // the ground
 
     const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString whitePng = QStringLiteral("PNG, weißer Grund (*.png)");
     const QString svg = QStringLiteral("SVG-Bild (*.svg)");
+    const QString whiteSvg = QStringLiteral("SVG, weißer Grund (*.svg)");
+    const QRgb transparent = qRgba(0, 0, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
     QTest::newRow("SVG, a name without an ending") << QStringList{svg} << "Kette"
-                                                   << "Kette.svg" << Kept::Svg;
+                                                   << "Kette.svg" << Kept::Svg << transparent;
     QTest::newRow("PNG, a name without an ending") << QStringList{png} << "Kette"
-                                                   << "Kette.png" << Kept::Png;
+                                                   << "Kette.png" << Kept::Png << transparent;
     QTest::newRow("SVG, then PNG again") << QStringList{svg, png} << "Kette"
-                                         << "Kette.png" << Kept::Png;
+                                         << "Kette.png" << Kept::Png << transparent;
+    QTest::newRow("PNG on white") << QStringList{whitePng} << "Kette"
+                                  << "Kette.png" << Kept::Png << white;
+    QTest::newRow("SVG on white") << QStringList{whiteSvg} << "Kette"
+                                  << "Kette.svg" << Kept::Svg << white;
+    QTest::newRow("SVG on white, then PNG") << QStringList{whiteSvg, png} << "Kette"
+                                            << "Kette.png" << Kept::Png << transparent;
 }
 
 // In "Bild speichern …" a name typed without an ending takes the chosen type's, and the file
-// is of that type; a PNG says 192 dots per inch in both directions, so that printed it keeps
-// its size on screen, and its edges are as soft as the window draws them.
+// is of that type on its ground; a PNG says 192 dots per inch in both directions, so that
+// printed it keeps its size on screen, and its edges are as soft as the window draws them.
 void ChainFilesTest::imageTakesTheChosenType()
 {
     QFETCH(QStringList, chosen);
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     QFETCH(Kept, format);
+    QFETCH(QRgb, corner);
 
     const auto choose = [&](QFileDialog *dialog) {
         auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
@@ -336,14 +422,21 @@ void ChainFilesTest::imageTakesTheChosenType()
     const QByteArray content = contentOf(inFolder(saved));
     if (format == Kept::Svg) {
         QVERIFY2(content.contains("<svg"), content.left(8).toHex().constData());
-        QVERIFY(QSvgRenderer(content).isValid());
+        QSvgRenderer renderer(content);
+        QVERIFY(renderer.isValid());
+        QImage image(renderer.viewBox().size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        QCOMPARE(image.pixel(0, 0), corner);
         return;
     }
     QVERIFY(content.startsWith("\x89PNG\r\n"));
-    const QImage image = QImage::fromData(content, "PNG");
+    const QImage image = QImage::fromData(content, "PNG").convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.dotsPerMeterX(), 7559);
     QCOMPARE(image.dotsPerMeterY(), 7559);
-    const QRectF first = solved->picture->layout().pennants.front();
+    QCOMPARE(image.pixel(0, 0), corner);
+    const QRectF first = solved->picture->documentPennant(0);
     const QRect slant(first.topLeft().toPoint() * 2, QSize(qRound(first.width() / 2), qRound(first.height())));
     QVERIFY2(coloursIn(image, slant) > 6, qPrintable(QString::number(coloursIn(image, slant))));
 }
@@ -395,7 +488,7 @@ void ChainFilesTest::failedWriteLeavesNothing()
             written = printChainToPdf(&solved->window, *solved->picture, path);
         else
             written = writeChainImage(&solved->window, *solved->picture, path,
-                                      kept == Kept::Png ? ImageFormat::Png : ImageFormat::Svg);
+                                      kept == Kept::Png ? ImageFormat::Png : ImageFormat::Svg, Ground::Transparent);
     });
     QFile::setPermissions(folder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
@@ -441,7 +534,7 @@ void ChainFilesTest::existingFileIsReplacedOnlyWhenAllowed()
         QCOMPARE(contentOf(path), QByteArray("kept"));
     } else {
         QCOMPARE(taken, 2);
-        QCOMPARE(QImage(path).size(), solved->picture->size() * 2);
+        QCOMPARE(QImage(path).size(), solved->picture->documentSize() * 2);
     }
     QFile::remove(path);
 }

@@ -193,6 +193,7 @@ QList<SeenEntry> stockMenu(const QString &undo, bool undoEnabled, const QString 
             {"Einfügen", firstKey(QKeySequence::Paste), true},
             {"Löschen", firstKey(QKeySequence::Delete), clearsText},
             {"-", {}, true},
+            {"Sorten benennen …", {}, true},
             {"Schritt für Schritt …", QKeySequence(Qt::Key_F6), true}};
 }
 

@@ -1,10 +1,12 @@
 // The chain picture: where its pennants hang for chains of every length up to 500, that
 // each shows in its kind's tint and in chain order, with numbers wherever they fit, the
 // faded last chain, the current pennant, a paint of part of the picture, colours from the
-// palette, antialiased edges and a click on a pennant.
+// palette, antialiased edges, a click on a pennant, and the chain as a document with its
+// legend.
 #include "testing/colour_measures.h"
 #include "testing/screen_pixels.h"
 #include "widgets/chain_picture.h"
+#include "widgets/kind_legend.h"
 #include "widgets/kind_tint.h"
 
 #include <QFontMetricsF>
@@ -113,6 +115,9 @@ private slots:
     void edgesAreAntialiasedOnScreen();
     void clickNamesThePennant_data();
     void clickNamesThePennant();
+    void legendNamesAndCountsTheChainsKinds_data();
+    void legendNamesAndCountsTheChainsKinds();
+    void documentIsTheChainWithoutTheScreensLooks();
 
 private:
     QFont windowFont() const
@@ -488,6 +493,67 @@ void ChainPictureTest::clickNamesThePennant()
     QTest::mouseClick(&picture, Qt::RightButton, Qt::NoModifier, fillPoint(pennant));
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().first().toInt(), index);
+}
+
+void ChainPictureTest::legendNamesAndCountsTheChainsKinds_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("wide: one line") << 1000.0 << 1;
+    QTest::newRow("narrow: an entry a line") << 10.0 << 3;
+}
+
+// The kinds of the chain only, in kind order, each with its name and count; entries wrap
+// into lines no wider than asked.
+void ChainPictureTest::legendNamesAndCountsTheChainsKinds()
+{
+    QFETCH(double, width);
+    QFETCH(int, lines);
+    KindStyle style = KindStyle::standard();
+    style.setName(7, "blau");
+    const KindLegend legend({7, 1, 7, 3, 7, 1}, style, windowFont(), width);
+    QStringList texts;
+    QList<double> tops;
+    for (const KindLegend::Entry &entry : legend.entries()) {
+        texts << entry.text;
+        if (!tops.contains(entry.caption.top()))
+            tops << entry.caption.top();
+        QVERIFY(entry.swatch.right() < entry.caption.left());
+        QVERIFY(entry.caption.right() <= legend.size().width());
+    }
+    QCOMPARE(texts, QStringList({"Sorte 1: 2", "Sorte 3: 1", "blau: 3"}));
+    QCOMPARE(tops.size(), lines);
+}
+
+// Drawn as a document, a faded chain with a current pennant shows neither: no mark, no
+// fade, no tag, in the same grey lines on a dark theme as on a light one.
+void ChainPictureTest::documentIsTheChainWithoutTheScreensLooks()
+{
+    const auto document = [this](bool dark) {
+        ChainPicture picture;
+        picture.setFont(windowFont());
+        QPalette palette = picture.palette();
+        palette.setColor(QPalette::Window, dark ? QColor(0x35, 0x35, 0x35) : QColor(0xEF, 0xEF, 0xEF));
+        palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+        palette.setColor(QPalette::Highlight, Qt::blue);
+        picture.setPalette(palette);
+        picture.resize(storedArea.toSize());
+        picture.setChain(chainOf(30));
+        picture.setCurrentPennant(4);
+        picture.setFaded(dark);
+        QImage image(picture.documentSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        picture.drawDocument(painter, Ground::Transparent);
+        return image;
+    };
+    const QImage light = document(false);
+    QCOMPARE(document(true), light);
+    int blue = 0;
+    for (int y = 0; y < light.height(); ++y)
+        for (int x = 0; x < light.width(); ++x)
+            blue += light.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
+    QCOMPARE(blue, 0);
 }
 
 QTEST_MAIN(ChainPictureTest)

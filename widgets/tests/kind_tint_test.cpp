@@ -3,10 +3,12 @@
 // without hiding the current cell's looks.
 #include "testing/colour_measures.h"
 #include "testing/grid_harness.h"
+#include "widgets/kind_style.h"
 #include "widgets/kind_tint.h"
 #include "widgets/string_grid.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <climits>
@@ -73,6 +75,9 @@ private slots:
     void tintsAreApart();
     void textKeepsContrastOnEveryTint_data();
     void textKeepsContrastOnEveryTint();
+    void tableTintOfAnyColourKeepsContrast_data();
+    void tableTintOfAnyColourKeepsContrast();
+    void modelTakesTheStylesColoursAndNames();
     void noTintOutsideTheKinds_data();
     void noTintOutsideTheKinds();
     void textsThatNameAKind_data();
@@ -148,6 +153,71 @@ void KindTintTest::textKeepsContrastOnEveryTint()
     const double ratio = contrastRatio(tintOf(kind), tintedTextColor());
     QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
     qInfo("contrast %.2f:1", ratio);
+}
+
+void KindTintTest::tableTintOfAnyColourKeepsContrast_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("readable"); // black text keeps 4.5:1 on the colour itself
+    for (int kind = 1; kind <= 10; ++kind)
+        QTest::addRow("standard kind %d", kind) << KindStyle::standard().colour(kind) << true;
+    QTest::newRow("black") << QColor(Qt::black) << false;
+    QTest::newRow("white") << QColor(Qt::white) << true;
+    QTest::newRow("red") << QColor(Qt::red) << true;
+    QTest::newRow("green") << QColor(Qt::green) << true;
+    QTest::newRow("blue") << QColor(Qt::blue) << false;
+    QTest::newRow("yellow") << QColor(Qt::yellow) << true;
+    QTest::newRow("cyan") << QColor(Qt::cyan) << true;
+    QTest::newRow("magenta") << QColor(Qt::magenta) << true;
+    QTest::newRow("navy") << QColor(0, 0, 0x80) << false;
+    QTest::newRow("dark red") << QColor(0x80, 0, 0) << false;
+}
+
+// The tables keep black text readable whatever colour the user picks: a readable colour is
+// shown as it is, any other mixed with white, its hue kept.
+void KindTintTest::tableTintOfAnyColourKeepsContrast()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, readable);
+    const QColor tint = readableTint(colour);
+    const double ratio = contrastRatio(tint, Qt::black);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2").arg(ratio).arg(tint.name())));
+    QCOMPARE(tint == colour, readable);
+    // Mixing with white keeps the order of the channels.
+    QCOMPARE(tint.red() >= tint.green(), colour.red() >= colour.green());
+    QCOMPARE(tint.green() >= tint.blue(), colour.green() >= colour.blue());
+}
+
+// The colours chosen tint the tables, made readable; the stock table's headers name their
+// kinds to the mouse and to screen readers; the views hear of the change.
+void KindTintTest::modelTakesTheStylesColoursAndNames()
+{
+    KindStyle style = KindStyle::standard();
+    style.setName(3, "schwarz");
+    style.setColour(3, Qt::black);
+    for (const KindTints tints : {KindTints::HeaderByColumn, KindTints::CellsByText}) {
+        TStringGrid grid;
+        grid.setKindTints(tints);
+        grid.setColCount(10);
+        grid.setCell(2, 1, "3");
+        const QAbstractItemModel &model = *grid.model();
+        QSignalSpy header(&model, &QAbstractItemModel::headerDataChanged);
+        QSignalSpy cells(&model, &QAbstractItemModel::dataChanged);
+        QCoreApplication::processEvents();
+        header.clear();
+        cells.clear();
+        grid.setKindStyle(style);
+        const bool byHeader = tints == KindTints::HeaderByColumn;
+        QCOMPARE(header.size(), byHeader ? 1 : 0);
+        QCOMPARE(cells.size(), byHeader ? 0 : 1);
+        const QVariant background = byHeader ? model.headerData(2, Qt::Horizontal, Qt::BackgroundRole)
+                                             : model.index(0, 2).data(Qt::BackgroundRole);
+        QCOMPARE(background.value<QColor>(), readableTint(Qt::black));
+        QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), byHeader ? "schwarz" : "");
+        QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
+                 byHeader ? "schwarz" : "");
+        QCOMPARE(model.headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(), byHeader ? "Sorte 4" : "");
+    }
 }
 
 void KindTintTest::noTintOutsideTheKinds_data()

@@ -1,0 +1,66 @@
+// The legend's entries and their places in lines.
+#include "widgets/kind_legend.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace wimpel {
+
+KindLegend::KindLegend(const QList<int> &chain, const KindStyle &style, const QFont &font, double width)
+    : style(style), font(font)
+{
+    std::array<int, KindCount + 1> counts{};
+    for (const int kind : chain) {
+        if (kind >= 1 && kind <= KindCount)
+            ++counts[static_cast<std::size_t>(kind)];
+    }
+    const QFontMetricsF metrics(font);
+    const double line = metrics.height();
+    const double gap = line / 3; // between a swatch and its text
+    const double spacing = line; // between two entries of a line
+    QPointF place(0, 0);
+    for (int kind = 1; kind <= KindCount; ++kind) {
+        const int count = counts[static_cast<std::size_t>(kind)];
+        if (count == 0)
+            continue;
+        const QString text = QStringLiteral("%1: %2").arg(style.name(kind)).arg(count);
+        const double textWidth = metrics.horizontalAdvance(text);
+        const double entryWidth = line + gap + textWidth;
+        if (place.x() > 0 && place.x() + entryWidth > width)
+            place = QPointF(0, place.y() + line * 1.5);
+        const QRectF swatch(place + QPointF(line * 0.1, line * 0.1), QSizeF(line * 0.8, line * 0.8));
+        const QRectF caption(place + QPointF(line + gap, 0), QSizeF(textWidth, line));
+        placed.append({kind, text, swatch, caption});
+        extent = extent.expandedTo(QSizeF(caption.right(), caption.bottom()));
+        place.rx() += entryWidth + spacing;
+    }
+}
+
+QSizeF KindLegend::size() const
+{
+    return extent;
+}
+
+const QList<KindLegend::Entry> &KindLegend::entries() const
+{
+    return placed;
+}
+
+void KindLegend::draw(QPainter &painter, const QColor &text, const QColor &line) const
+{
+    painter.save();
+    painter.setFont(font);
+    for (const Entry &entry : placed) {
+        painter.setPen(QPen(line, 0.75));
+        painter.setBrush(style.colour(entry.kind));
+        painter.drawRect(entry.swatch);
+        painter.setPen(text);
+        painter.drawText(entry.caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, entry.text);
+    }
+    painter.restore();
+}
+
+} // namespace wimpel
