@@ -389,6 +389,7 @@ void StepWindow::buildKeys()
             &QPushButton::toggle);
     keys->keepCtrlKeysFrom(stepField);
     keys->keepCtrlKeysFrom(speed);
+    keys->pressMnemonicsAtOnce();
 }
 
 void StepWindow::takeStock()

@@ -102,6 +102,7 @@ private slots:
     void sliderAndTreeSeekAsTheTrace();
     void predictionsAndTally();
     void keysReachUnlessTheFocusUsesThem();
+    void mnemonicsActBeforeTheNextKey();
     void cancelStopsCountingAndClosingWhileCountingIsSafe();
     void budgetSaysMoreThanAndStaysUsable();
     void refusedStocksAreReportedAsLoesungReportsThem();
@@ -374,6 +375,31 @@ void StepWindowTest::keysReachUnlessTheFocusUsesThem()
     QVERIFY(!button(*window, "Abspie&len/Pause")->isChecked());
     QCoreApplication::processEvents();
     QCOMPARE(window->stepOf(SearchKind::Plain), paused);
+}
+
+// A key typed right after a mnemonic acts on what the mnemonic chose: N after Alt+U moves
+// the pruned search to its first cut, and Alt+V twice steps twice.
+void StepWindowTest::mnemonicsActBeforeTheNextKey()
+{
+    auto window = countedTwoOneThree();
+    QVERIFY(window);
+    button(*window, "Zum &Ende")->setFocus();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    press(Qt::Key_U, Qt::AltModifier);
+    press(Qt::Key_N);
+    QCOMPARE(window->drivenSearch(), SearchKind::Pruned);
+    QCOMPARE(window->stepOf(SearchKind::Pruned), 2);
+    QCOMPARE(window->stepOf(SearchKind::Plain), 0);
+    press(Qt::Key_V, Qt::AltModifier);
+    press(Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(window->stepOf(SearchKind::Pruned), 4);
+    press(Qt::Key_I, Qt::AltModifier);
+    press(Qt::Key_Right);
+    QCOMPARE(window->drivenSearch(), SearchKind::Plain);
+    QCOMPARE(window->stepOf(SearchKind::Plain), 1);
+    QCOMPARE(window->stepOf(SearchKind::Pruned), 4);
 }
 
 void StepWindowTest::cancelStopsCountingAndClosingWhileCountingIsSafe()
