@@ -174,9 +174,10 @@ void StepWindow::buildControls()
         if (row >= 1 && row <= stocks.size())
             showStock(stocks[row - 1].stock);
     });
+    // The labels whose texts change have no accessible name: a screen reader reads a label's
+    // name, which is then its text.
     stockLabel = new QLabel;
     stockLabel->setObjectName(QStringLiteral("stockLabel"));
-    stockLabel->setAccessibleName(QStringLiteral("Bestand"));
     stockRow->addWidget(examplesLabel);
     stockRow->addWidget(examples);
     stockRow->addWidget(stockLabel, 1);
@@ -241,7 +242,6 @@ void StepWindow::buildControls()
     why = new QLabel;
     why->setObjectName(QStringLiteral("why"));
     why->setWordWrap(true);
-    why->setAccessibleName(QStringLiteral("Warum"));
     layout->addWidget(why);
 
     auto *controls = new QHBoxLayout;
@@ -281,7 +281,7 @@ void StepWindow::buildControls()
             return;
         goTo(static_cast<std::int64_t>(static_cast<long double>(value) * static_cast<long double>(last) / range));
     });
-    auto *fieldLabel = new QLabel(QStringLiteral("Schritt&nummer:"));
+    auto *fieldLabel = new QLabel(QStringLiteral("Schrittnu&mmer:"));
     stepField = new QLineEdit;
     stepField->setObjectName(QStringLiteral("stepField"));
     stepField->setAccessibleName(QStringLiteral("Schrittnummer"));
@@ -315,18 +315,18 @@ void StepWindow::buildControls()
     questionRow->setContentsMargins(0, 0, 0, 0);
     questionText = new QLabel;
     questionText->setObjectName(QStringLiteral("question"));
-    questionText->setAccessibleName(QStringLiteral("Frage"));
     questionRow->addWidget(questionText);
     for (int kind = 1; kind <= KindCount; ++kind) {
-        auto *button = new QPushButton(QString::number(kind));
+        // 1 to 9 and 0 for the tenth kind, with Alt as every button's mnemonic.
+        auto *button = new QPushButton(kind < 10 ? QStringLiteral("&%1").arg(kind) : QStringLiteral("1&0"));
         button->setAccessibleName(QStringLiteral("Sorte %1").arg(kind));
         connect(button, &QPushButton::clicked, this, [this, kind] { answer(kind); });
         kindAnswers << button;
         questionRow->addWidget(button);
     }
-    noneAnswer = new QPushButton(QStringLiteral("keine"));
-    yesAnswer = new QPushButton(QStringLiteral("Ja"));
-    noAnswer = new QPushButton(QStringLiteral("Nein"));
+    noneAnswer = new QPushButton(QStringLiteral("&keine"));
+    yesAnswer = new QPushButton(QStringLiteral("&Ja"));
+    noAnswer = new QPushButton(QStringLiteral("Nei&n"));
     connect(noneAnswer, &QPushButton::clicked, this, [this] { answer(0); });
     connect(yesAnswer, &QPushButton::clicked, this, [this] { answer(1); });
     connect(noAnswer, &QPushButton::clicked, this, [this] { answer(0); });
@@ -337,10 +337,8 @@ void StepWindow::buildControls()
     answerText = new QLabel;
     answerText->setObjectName(QStringLiteral("answer"));
     answerText->setWordWrap(true);
-    answerText->setAccessibleName(QStringLiteral("Antwort"));
     tally = new QLabel;
     tally->setObjectName(QStringLiteral("tally"));
-    tally->setAccessibleName(QStringLiteral("Richtig vorhergesagt"));
     predictRow->addWidget(answerText, 1);
     predictRow->addWidget(tally);
     layout->addLayout(predictRow);

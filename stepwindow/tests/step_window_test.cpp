@@ -284,14 +284,14 @@ void StepWindowTest::predictionsAndTally()
     vor();
     QCOMPARE(labelText(*window, "question"), QString("Welche Sorte kommt an Platz 2?"));
     QCOMPARE(window->stepOf(SearchKind::Plain), 0); // it waits for the answer
-    QTest::mouseClick(button(*window, "2"), Qt::LeftButton);
+    QTest::mouseClick(button(*window, "&2"), Qt::LeftButton);
     QCOMPARE(window->stepOf(SearchKind::Plain), 2);
     QCOMPARE(labelText(*window, "answer"), QString("Richtig. Sorte 2 kommt auf Platz 2."));
     QCOMPARE(labelText(*window, "tally"), QString("1 von 1 richtig"));
 
     vor();
     QCOMPARE(labelText(*window, "question"), QString("Welche Sorte kommt an Platz 3?"));
-    QTest::mouseClick(button(*window, "3"), Qt::LeftButton);
+    QTest::mouseClick(button(*window, "&3"), Qt::LeftButton);
     QCOMPARE(window->stepOf(SearchKind::Plain), 3);
     QCOMPARE(labelText(*window, "answer"), QString("Falsch. Sorte 1 kommt auf Platz 3."));
     QCOMPARE(labelText(*window, "tally"), QString("1 von 2 richtig"));
@@ -302,7 +302,7 @@ void StepWindowTest::predictionsAndTally()
     QCOMPARE(window->stepOf(SearchKind::Pruned), 1);
     vor();
     QCOMPARE(labelText(*window, "question"), QString("Lässt die Vorausschau Sorte 2 zu?"));
-    QTest::mouseClick(button(*window, "Nein"), Qt::LeftButton);
+    QTest::mouseClick(button(*window, "Nei&n"), Qt::LeftButton);
     QCOMPARE(window->stepOf(SearchKind::Pruned), 2);
     QCOMPARE(labelText(*window, "answer"),
              QString("Richtig. Sorte 2 geht hier nicht: danach blieben 4 Plätze, und Sorte 3 hätte noch 3 Wimpel, "
@@ -310,7 +310,7 @@ void StepWindowTest::predictionsAndTally()
     QCOMPARE(labelText(*window, "tally"), QString("2 von 3 richtig"));
     vor();
     QCOMPARE(labelText(*window, "question"), QString("Lässt die Vorausschau Sorte 3 zu?"));
-    QTest::mouseClick(button(*window, "Nein"), Qt::LeftButton);
+    QTest::mouseClick(button(*window, "Nei&n"), Qt::LeftButton);
     QCOMPARE(labelText(*window, "answer"), QString("Falsch. Sorte 3 kommt auf Platz 2."));
     QCOMPARE(labelText(*window, "tally"), QString("2 von 4 richtig"));
     QCOMPARE(window->correctPredictions(), 2);
