@@ -186,11 +186,17 @@ void StepWindow::buildControls()
     progress->setAccessibleName(QStringLiteral("Zählen der einfachen Suche"));
     progressText = new QLabel;
     progressText->setObjectName(QStringLiteral("progressText"));
-    cancelButton =
-        addButton(stockRow, QStringLiteral("Abbrec&hen"), QStringLiteral("Hält das Zählen der einfachen Suche an"));
+    cancelButton = addButton(stockRow, QString(), QString());
+    showCountButton(false, false);
     stockRow->insertWidget(stockRow->count() - 1, progress);
     stockRow->insertWidget(stockRow->count() - 1, progressText);
-    connect(cancelButton, &QPushButton::clicked, counting, &TraceCounting::cancel);
+    // One button stops the count and, once stopped, goes on with it from where it stopped.
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        if (counting->isRunning())
+            counting->cancel();
+        else if (replay)
+            startCounting();
+    });
     layout->addLayout(stockRow);
 
     auto *middle = new QHBoxLayout;
@@ -443,7 +449,7 @@ void StepWindow::startCounting()
     progressText->setText(QStringLiteral("Zähle …"));
     progress->setVisible(true);
     progressText->setVisible(true);
-    cancelButton->setEnabled(true);
+    showCountButton(false, true);
     progressTimer.start();
 }
 
@@ -451,8 +457,10 @@ void StepWindow::countingFinished()
 {
     progressTimer.stop();
     progress->setVisible(false);
-    cancelButton->setEnabled(false);
     const RunResult plain = counting->plainResult().value_or(RunResult{});
+    // Past the budget the count ends for good; stopped by the learner, it may go on.
+    const bool stopped = plain.status == RunStatus::Cancelled;
+    showCountButton(stopped, stopped);
     const Comparison comparison = replay->comparison();
     RunResult total = plain;
     if (plain.status == RunStatus::Complete && comparison.plainCalls)
@@ -465,6 +473,16 @@ void StepWindow::countingFinished()
     progressText->setVisible(plain.status != RunStatus::Complete);
     refreshTree();
     refresh();
+}
+
+void StepWindow::showCountButton(bool goOn, bool enabled)
+{
+    const QString text = goOn ? QStringLiteral("Weiterzä&hlen") : QStringLiteral("Abbrec&hen");
+    cancelButton->setText(text);
+    cancelButton->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    cancelButton->setToolTip(goOn ? QStringLiteral("Zählt die einfache Suche weiter, wo sie angehalten wurde")
+                                  : QStringLiteral("Hält das Zählen der einfachen Suche an"));
+    cancelButton->setEnabled(enabled);
 }
 
 void StepWindow::showProgress()

@@ -416,6 +416,22 @@ void StepWindowTest::cancelStopsCountingAndClosingWhileCountingIsSafe()
         window.goTo(5);
         QCOMPARE(window.stepOf(SearchKind::Plain), 5);
         expectShownAsTraced(window, SearchKind::Plain);
+        // The same button goes on counting from where it stopped, to the end, and the step
+        // shown stays.
+        const std::int64_t counted = window.trace()->stepsCounted(SearchKind::Plain);
+        QPushButton *goOn = button(window, "Weiterzä&hlen");
+        QVERIFY(goOn && goOn->isEnabled());
+        QTest::mouseClick(goOn, Qt::LeftButton);
+        QVERIFY(window.isCounting());
+        QCOMPARE(button(window, "Abbrec&hen"), goOn);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isCounting(), 60000);
+        QCOMPARE(pane(window, SearchKind::Plain)->total->text(), QString("Einfache Suche: 41.531.757 Aufrufe"));
+        QVERIFY(window.trace()->stepsCounted(SearchKind::Plain) > counted);
+        QVERIFY(!goOn->isEnabled());
+        QCOMPARE(window.stepOf(SearchKind::Plain), 5);
+        expectShownAsTraced(window, SearchKind::Plain);
+        window.toEnd();
+        QCOMPARE(window.stepOf(SearchKind::Plain), *window.trace()->stepCount(SearchKind::Plain) - 1);
     }
     {
         // Closed while counting, it counts on once shown again.
@@ -447,6 +463,7 @@ void StepWindowTest::budgetSaysMoreThanAndStaysUsable()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isCounting(), 10000);
     QCOMPARE(pane(*window, SearchKind::Plain)->total->text(), QString("Einfache Suche: mehr als 1.000 Aufrufe"));
     QVERIFY(labelText(*window, "progressText").startsWith("gezählt: "));
+    QVERIFY(!button(*window, "Abbrec&hen")->isEnabled()); // the budget ends the count for good
     QTest::mouseClick(button(*window, "Zum &Ende"), Qt::LeftButton);
     const std::int64_t last = window->stepOf(SearchKind::Plain);
     QCOMPARE(last, window->trace()->stepsCounted(SearchKind::Plain) - 1);
