@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,8 @@ private slots:
     void refusedStocksAreReportedAsLoesungReportsThem();
     void examplesOfferTheSmallStocks();
     void savesLogAndTreeOrSaysWhyNot();
+    void treeLabelsEndInsideTheTree_data();
+    void treeLabelsEndInsideTheTree();
 
 private:
     // A shown window on 2 1 3 (three kinds), counted to the end.
@@ -543,6 +546,47 @@ void StepWindowTest::savesLogAndTreeOrSaysWhyNot()
     QVERIFY2(boxes[0].text.startsWith(missing + " konnte nicht gespeichert werden: ")
                  && boxes[0].text.size() > missing.size() + 36,
              qPrintable(boxes[0].text));
+}
+
+void StepWindowTest::treeLabelsEndInsideTheTree_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<QString>("longest"); // the longest label, as a pattern
+
+    QTest::newRow("start stock") << QList<int>{1, 2, 44, 11, 14, 34, 16, 9, 19, 22} << qint64(1'000'000'000)
+                                 << R"(Platz 130, Sorte 9: 37\.276\.448 Aufrufe gespart)";
+    QTest::newRow("twice the start stock, over the budget")
+        << QList<int>{2, 4, 88, 22, 28, 68, 32, 18, 38, 44} << qint64(1'000'000)
+        << R"(Platz 2\d\d, Sorte 9: mehr als [\d.]+ Aufrufe gespart)"; // all cores count, to one budget
+}
+
+// Every cut's label, with the plain search's mark at it, ends inside the tree, which the
+// window scrolls rather than cut it off.
+void StepWindowTest::treeLabelsEndInsideTheTree()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(qint64, budget);
+    QFETCH(QString, longest);
+
+    auto window = countedTwoOneThree();
+    QVERIFY(window);
+    window->setCallBudget(budget);
+    window->showStock(makeStock(std::vector<int>(counts.begin(), counts.end()), static_cast<int>(counts.size())));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isCounting(), 60000);
+    auto *tree = window->findChild<CutTree *>("cutTree");
+    QVERIFY(tree->cutCount() > 0);
+    int widest = 0;
+    for (int cut = 0; cut < tree->cutCount(); ++cut) {
+        if (tree->labelRect(cut).width() > tree->labelRect(widest).width())
+            widest = cut;
+        QVERIFY2(tree->rect().contains(tree->labelRect(cut)), qPrintable(tree->cutLabel(cut)));
+    }
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(longest)).match(tree->cutLabel(widest)).hasMatch(),
+             qPrintable(tree->cutLabel(widest)));
+    window->jumpToCut(widest);
+    if (tree->plainCutMarked() == widest)
+        QVERIFY(tree->rect().contains(tree->labelRect(widest)));
 }
 
 QTEST_MAIN(StepWindowTest)
