@@ -65,6 +65,16 @@ void BM_OpenToFirstPaint(benchmark::State &state)
 }
 BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Shows the window and waits for its count to end; a count that does not end is the error.
+bool shownCounted(StepWindow &window, benchmark::State &state)
+{
+    window.show();
+    if (waitForCounted(window))
+        return true;
+    state.SkipWithError("the count did not end");
+    return false;
+}
+
 QPushButton *buttonNamed(StepWindow &window, const QString &text)
 {
     for (QPushButton *button : window.findChildren<QPushButton *>())
@@ -120,11 +130,8 @@ void BM_PlayAtFullSpeed(benchmark::State &state)
 {
     StartFields fields;
     StepWindow window(fields.table, fields.field);
-    window.show();
-    if (!waitForCounted(window)) {
-        state.SkipWithError("the count did not end");
+    if (!shownCounted(window, state))
         return;
-    }
     for (QCheckBox *box : window.findChildren<QCheckBox *>())
         if (box->text() == QStringLiteral("so schnell &wie möglich"))
             box->setChecked(true);
@@ -194,11 +201,8 @@ void BM_JumpAnywhere(benchmark::State &state)
 {
     StartFields fields;
     StepWindow window(fields.table, fields.field);
-    window.show();
-    if (!waitForCounted(window)) {
-        state.SkipWithError("the count did not end");
+    if (!shownCounted(window, state))
         return;
-    }
     const std::int64_t steps = *window.trace()->stepCount(SearchKind::Plain);
     std::mt19937_64 random(1);
     for (auto _ : state) {
