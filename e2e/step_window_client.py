@@ -2,8 +2,8 @@
 AT-SPI, as a keyboard and a screen reader user meet it. With "keys" every action by key:
 F6 from the main window, the plain keys where the focus leaves them to the window, the Ctrl
 variants in the step field and on the slider, Space on the slider and every mnemonic; each
-key's effect is read from the step numbers and texts the window shows. With "reader" the
-step's sentence and a cut's notice, which arrive as the status line's notices."""
+key's effect is read from the step numbers and texts the window shows. With "reader" a
+step's sentence, a cut's and the end's while playing, as the status line's notices."""
 import faulthandler
 import os
 import subprocess
@@ -139,16 +139,15 @@ def keys_case(app):
     keys_move(window, ["Home"], 0, 2)
 
     step("the step field takes the plain keys; Ctrl with them moves the search")
+    # The digits move the search only on Return, and plain Left only the field's cursor.
     key("alt+m", "3", "0", "Return")
     wait_for("30 and Return in the step field", lambda: window.steps() == (30, 2))
     for keys, plain in [("Left", 30), ("ctrl+Left", 29), ("ctrl+Right", 30), ("ctrl+Home", 0), ("ctrl+n", 2),
                         ("ctrl+t", 26), ("ctrl+End", 45), ("ctrl+Home", 0), ("ctrl+r", 10), ("ctrl+Home", 0)]:
         keys_move(window, [keys], plain, 2)
-    # Plain Left did nothing to the search, and so did the digits and N in the field: the
-    # field still holds what it was given and moved the search only on Return.
 
-    step("playing: Ctrl+Space in the field, Space on the slider")
-    key("alt+w")  # "so schnell wie möglich", then Tab to the slider
+    step("playing: Ctrl+Space on a box that uses Space, Space on the slider")
+    key("alt+w")  # "so schnell wie möglich"; the focus goes to its box, which uses Space
     key("ctrl+space")
     wait_for("Ctrl+Space plays to the end at full speed and stops",
              lambda: window.step_of(0) == 45 and not window.playing())
