@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wimpel {
@@ -19,6 +20,9 @@ namespace {
 constexpr int rowHeight = 18;
 constexpr int pathX = 12;
 constexpr int cutX = 40;
+constexpr int labelGap = 6;
+const QString plainMark = QStringLiteral("  ◀ einfache Suche");
+const QString prunedMark = QStringLiteral("  ◀ mit Vorausschau");
 
 } // namespace
 
@@ -50,7 +54,16 @@ void CutTree::relayout()
         }
     }
     setAccessibleDescription(QStringLiteral("%1 Aufrufe auf dem Weg, %2 Schnitte").arg(pathCalls).arg(cuts.size()));
-    setMinimumHeight(static_cast<int>(rows.size()) * rowHeight + 4);
+    // As wide as the widest label with both marks, so that no label ends at the tree's edge
+    // and the width holds still while the marks move.
+    const QFontMetrics metrics = fontMetrics();
+    contentWidth = pathX + 10
+        + metrics.horizontalAdvance(QStringLiteral("Platz %1: Sorte 10").arg(pathCalls) + prunedMark + plainMark);
+    for (int cut = 0; cut < cutCount(); ++cut)
+        contentWidth = std::max(contentWidth,
+                                cutRect(cut).right() + labelGap + metrics.horizontalAdvance(cutLabel(cut) + plainMark));
+    contentWidth += 4;
+    setMinimumSize(contentWidth, static_cast<int>(rows.size()) * rowHeight + 4);
     updateGeometry();
     update();
 }
@@ -73,7 +86,14 @@ void CutTree::setMarks(int newPrunedDepth, int newPlainCut, int newPlainDepth)
 
 QSize CutTree::sizeHint() const
 {
-    return {360, static_cast<int>(rows.size()) * rowHeight + 4};
+    return {std::max(360, contentWidth), static_cast<int>(rows.size()) * rowHeight + 4};
+}
+
+void CutTree::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        relayout();
 }
 
 QRect CutTree::prunedRect() const
@@ -107,6 +127,19 @@ QString CutTree::cutLabel(int cut) const
         .arg(subtree.counted ? QString() : QStringLiteral("mehr als "), groupedNumber(subtree.plainCalls));
 }
 
+QString CutTree::shownLabel(int cut) const
+{
+    return cut == plainCut ? cutLabel(cut) + plainMark : cutLabel(cut);
+}
+
+QRect CutTree::labelRect(int cut) const
+{
+    const QRect place = cutRect(cut);
+    if (place.isNull())
+        return {};
+    return {place.right() + labelGap, place.top() - 2, fontMetrics().horizontalAdvance(shownLabel(cut)), rowHeight};
+}
+
 void CutTree::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -130,9 +163,9 @@ void CutTree::paintEvent(QPaintEvent *event)
             QString label = kind ? QStringLiteral("Platz %1: Sorte %2").arg(row.depth).arg(kind)
                                  : QStringLiteral("Platz %1").arg(row.depth);
             if (pruned)
-                label += QStringLiteral("  ◀ mit Vorausschau");
+                label += prunedMark;
             if (plain)
-                label += QStringLiteral("  ◀ einfache Suche");
+                label += plainMark;
             painter.drawText(QRect(pathX + 10, top, width(), rowHeight), Qt::AlignVCenter, label);
             continue;
         }
@@ -143,10 +176,7 @@ void CutTree::paintEvent(QPaintEvent *event)
                                  QPointF(place.right(), place.bottom())};
         painter.setBrush(kindTint(cuts[static_cast<std::size_t>(row.cut)].kind).value_or(Qt::lightGray));
         painter.drawPolygon(triangle);
-        QString label = cutLabel(row.cut);
-        if (row.cut == plainCut)
-            label += QStringLiteral("  ◀ einfache Suche");
-        painter.drawText(QRect(place.right() + 6, top, width(), rowHeight), Qt::AlignVCenter, label);
+        painter.drawText(labelRect(row.cut), Qt::AlignVCenter, shownLabel(row.cut));
     }
 }
 
@@ -161,8 +191,9 @@ QString CutTree::svg() const
 {
     const int height = static_cast<int>(rows.size()) * rowHeight + 4;
     QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"%1\" "
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
                                  "font-family=\"sans-serif\" font-size=\"11\">\n")
+                      .arg(std::max(720, contentWidth))
                       .arg(height);
     for (int index = 0; index < rows.size(); ++index) {
         const Row &row = rows[index];
@@ -193,7 +224,7 @@ QString CutTree::svg() const
                        .arg(place.bottom())
                        .arg(tint.name());
             out += QStringLiteral("<text x=\"%1\" y=\"%2\">%3</text>\n")
-                       .arg(place.right() + 6)
+                       .arg(place.right() + labelGap)
                        .arg(middle + 4)
                        .arg(cutLabel(row.cut).toHtmlEscaped());
         }

@@ -26,6 +26,9 @@ public:
     // The row's top edge of a cut, for clicks and tests.
     QRect cutRect(int cut) const;
     QString cutLabel(int cut) const;
+    // Where the cut's label is drawn, the plain search's mark included: whole inside the tree,
+    // which is as wide as its widest label.
+    QRect labelRect(int cut) const;
     // The row of the pruned search's running call, or of the cut it just made, to keep in view.
     QRect prunedRect() const;
     QSize sizeHint() const override;
@@ -39,6 +42,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Row {
@@ -47,6 +51,8 @@ private:
     };
     void relayout();
     int triangleWidth(int cut) const;
+    QString shownLabel(int cut) const;
+    int contentWidth = 0;
 
     QList<int> pathKinds;
     int pathCalls = 0;

@@ -21,9 +21,9 @@ SearchPane::SearchPane(const QString &title, QWidget *parent)
     stack->setAccessibleName(title + QStringLiteral(": Aufrufe"));
     stack->setToolTip(QStringLiteral("Eine Zeile je offenem Aufruf, mit der Sorte, die er gerade probiert"));
     stack->setMaximumHeight(110);
-    total->setAccessibleName(title + QStringLiteral(": Aufrufe insgesamt"));
+    // The total and the counters have no accessible name: a screen reader reads a label's
+    // name, which is then its text.
     counters->setWordWrap(true);
-    counters->setAccessibleName(title + QStringLiteral(": Zähler"));
     bars->setAccessibleDescription(QStringLiteral("Übrige Wimpel je Sorte"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(chain, 2);

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcutEvent>
 
 #include <algorithm>
 
@@ -35,6 +37,15 @@ void StepKeys::keepCtrlKeysFrom(QWidget *field)
     field->installEventFilter(this);
 }
 
+void StepKeys::pressMnemonicsAtOnce()
+{
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const auto *push = qobject_cast<const QPushButton *>(button);
+        if (!push || !push->menu()) // a menu button's press opens its menu, which Qt's own click does
+            button->installEventFilter(this);
+    }
+}
+
 bool widgetUsesKey(const QWidget *focus, int key)
 {
     if (!focus)
@@ -55,6 +66,16 @@ bool StepKeys::eventFilter(QObject *watched, QEvent *event)
 {
     // The field would take the key for itself: the press triggers the action here, and the
     // shortcut request is claimed so that the action does not run twice.
+    if (event->type() == QEvent::Shortcut) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && !static_cast<QShortcutEvent *>(event)->isAmbiguous()) {
+            if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+                button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     const bool request = event->type() == QEvent::ShortcutOverride;
     if (watched != window && (request || event->type() == QEvent::KeyPress)) {
         const auto *key = static_cast<QKeyEvent *>(event);

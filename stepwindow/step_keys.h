@@ -25,6 +25,10 @@ public:
     // A text field that takes Ctrl with the moving keys itself: there the Ctrl variants still
     // reach the actions.
     void keepCtrlKeysFrom(QWidget *field);
+    // Each button's mnemonic presses it at once, not after Qt's animated click of 100 ms: a
+    // key typed next, such as N after Alt+U, then acts on the search the mnemonic chose, and
+    // a mnemonic pressed twice quickly presses twice.
+    void pressMnemonicsAtOnce();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

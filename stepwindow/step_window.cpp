@@ -174,9 +174,10 @@ void StepWindow::buildControls()
         if (row >= 1 && row <= stocks.size())
             showStock(stocks[row - 1].stock);
     });
+    // The labels whose texts change have no accessible name: a screen reader reads a label's
+    // name, which is then its text.
     stockLabel = new QLabel;
     stockLabel->setObjectName(QStringLiteral("stockLabel"));
-    stockLabel->setAccessibleName(QStringLiteral("Bestand"));
     stockRow->addWidget(examplesLabel);
     stockRow->addWidget(examples);
     stockRow->addWidget(stockLabel, 1);
@@ -185,11 +186,17 @@ void StepWindow::buildControls()
     progress->setAccessibleName(QStringLiteral("Zählen der einfachen Suche"));
     progressText = new QLabel;
     progressText->setObjectName(QStringLiteral("progressText"));
-    cancelButton =
-        addButton(stockRow, QStringLiteral("Abbrec&hen"), QStringLiteral("Hält das Zählen der einfachen Suche an"));
+    cancelButton = addButton(stockRow, QString(), QString());
+    showCountButton(false, false);
     stockRow->insertWidget(stockRow->count() - 1, progress);
     stockRow->insertWidget(stockRow->count() - 1, progressText);
-    connect(cancelButton, &QPushButton::clicked, counting, &TraceCounting::cancel);
+    // One button stops the count and, once stopped, goes on with it from where it stopped.
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
+        if (counting->isRunning())
+            counting->cancel();
+        else if (replay)
+            startCounting();
+    });
     layout->addLayout(stockRow);
 
     auto *middle = new QHBoxLayout;
@@ -241,7 +248,6 @@ void StepWindow::buildControls()
     why = new QLabel;
     why->setObjectName(QStringLiteral("why"));
     why->setWordWrap(true);
-    why->setAccessibleName(QStringLiteral("Warum"));
     layout->addWidget(why);
 
     auto *controls = new QHBoxLayout;
@@ -281,7 +287,7 @@ void StepWindow::buildControls()
             return;
         goTo(static_cast<std::int64_t>(static_cast<long double>(value) * static_cast<long double>(last) / range));
     });
-    auto *fieldLabel = new QLabel(QStringLiteral("Schritt&nummer:"));
+    auto *fieldLabel = new QLabel(QStringLiteral("Schrittnu&mmer:"));
     stepField = new QLineEdit;
     stepField->setObjectName(QStringLiteral("stepField"));
     stepField->setAccessibleName(QStringLiteral("Schrittnummer"));
@@ -315,18 +321,18 @@ void StepWindow::buildControls()
     questionRow->setContentsMargins(0, 0, 0, 0);
     questionText = new QLabel;
     questionText->setObjectName(QStringLiteral("question"));
-    questionText->setAccessibleName(QStringLiteral("Frage"));
     questionRow->addWidget(questionText);
     for (int kind = 1; kind <= KindCount; ++kind) {
-        auto *button = new QPushButton(QString::number(kind));
+        // 1 to 9 and 0 for the tenth kind, with Alt as every button's mnemonic.
+        auto *button = new QPushButton(kind < 10 ? QStringLiteral("&%1").arg(kind) : QStringLiteral("1&0"));
         button->setAccessibleName(QStringLiteral("Sorte %1").arg(kind));
         connect(button, &QPushButton::clicked, this, [this, kind] { answer(kind); });
         kindAnswers << button;
         questionRow->addWidget(button);
     }
-    noneAnswer = new QPushButton(QStringLiteral("keine"));
-    yesAnswer = new QPushButton(QStringLiteral("Ja"));
-    noAnswer = new QPushButton(QStringLiteral("Nein"));
+    noneAnswer = new QPushButton(QStringLiteral("&keine"));
+    yesAnswer = new QPushButton(QStringLiteral("&Ja"));
+    noAnswer = new QPushButton(QStringLiteral("Nei&n"));
     connect(noneAnswer, &QPushButton::clicked, this, [this] { answer(0); });
     connect(yesAnswer, &QPushButton::clicked, this, [this] { answer(1); });
     connect(noAnswer, &QPushButton::clicked, this, [this] { answer(0); });
@@ -337,10 +343,8 @@ void StepWindow::buildControls()
     answerText = new QLabel;
     answerText->setObjectName(QStringLiteral("answer"));
     answerText->setWordWrap(true);
-    answerText->setAccessibleName(QStringLiteral("Antwort"));
     tally = new QLabel;
     tally->setObjectName(QStringLiteral("tally"));
-    tally->setAccessibleName(QStringLiteral("Richtig vorhergesagt"));
     predictRow->addWidget(answerText, 1);
     predictRow->addWidget(tally);
     layout->addLayout(predictRow);
@@ -389,6 +393,7 @@ void StepWindow::buildKeys()
             &QPushButton::toggle);
     keys->keepCtrlKeysFrom(stepField);
     keys->keepCtrlKeysFrom(speed);
+    keys->pressMnemonicsAtOnce();
 }
 
 void StepWindow::takeStock()
@@ -444,7 +449,7 @@ void StepWindow::startCounting()
     progressText->setText(QStringLiteral("Zähle …"));
     progress->setVisible(true);
     progressText->setVisible(true);
-    cancelButton->setEnabled(true);
+    showCountButton(false, true);
     progressTimer.start();
 }
 
@@ -452,8 +457,10 @@ void StepWindow::countingFinished()
 {
     progressTimer.stop();
     progress->setVisible(false);
-    cancelButton->setEnabled(false);
     const RunResult plain = counting->plainResult().value_or(RunResult{});
+    // Past the budget the count ends for good; stopped by the learner, it may go on.
+    const bool stopped = plain.status == RunStatus::Cancelled;
+    showCountButton(stopped, stopped);
     const Comparison comparison = replay->comparison();
     RunResult total = plain;
     if (plain.status == RunStatus::Complete && comparison.plainCalls)
@@ -466,6 +473,16 @@ void StepWindow::countingFinished()
     progressText->setVisible(plain.status != RunStatus::Complete);
     refreshTree();
     refresh();
+}
+
+void StepWindow::showCountButton(bool goOn, bool enabled)
+{
+    const QString text = goOn ? QStringLiteral("Weiterzä&hlen") : QStringLiteral("Abbrec&hen");
+    cancelButton->setText(text);
+    cancelButton->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    cancelButton->setToolTip(goOn ? QStringLiteral("Zählt die einfache Suche weiter, wo sie angehalten wurde")
+                                  : QStringLiteral("Hält das Zählen der einfachen Suche an"));
+    cancelButton->setEnabled(enabled);
 }
 
 void StepWindow::showProgress()

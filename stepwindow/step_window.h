@@ -90,6 +90,8 @@ private:
     void startCounting();
     void countingFinished();
     void showProgress();
+    // "Abbrechen" while counting, "Weiterzählen" once the learner stopped it.
+    void showCountButton(bool goOn, bool enabled);
     void refresh();
     void refreshTree();
     void refreshLog();

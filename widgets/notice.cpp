@@ -17,12 +17,12 @@ Notice::Notice(QWidget *parent, std::chrono::milliseconds shownFor) : QWidget(pa
 
 void Notice::tell(const QString &text)
 {
-    if (isTelling()) {
-        shown.stop();
-        announce(QAccessible::ObjectHide);
-    }
+    // A screen reader keeps the names it has read until told of a change, and would speak
+    // the notice's last text again: the new text goes out as a change of name, in place of
+    // the hiding that once stood before a notice shown anew, so that a burst is no longer.
     told = text;
     shown.start();
+    announce(QAccessible::NameChanged);
     announce(QAccessible::ObjectShow);
 }
 

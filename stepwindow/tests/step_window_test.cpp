@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,11 +103,14 @@ private slots:
     void sliderAndTreeSeekAsTheTrace();
     void predictionsAndTally();
     void keysReachUnlessTheFocusUsesThem();
+    void mnemonicsActBeforeTheNextKey();
     void cancelStopsCountingAndClosingWhileCountingIsSafe();
     void budgetSaysMoreThanAndStaysUsable();
     void refusedStocksAreReportedAsLoesungReportsThem();
     void examplesOfferTheSmallStocks();
     void savesLogAndTreeOrSaysWhyNot();
+    void treeLabelsEndInsideTheTree_data();
+    void treeLabelsEndInsideTheTree();
 
 private:
     // A shown window on 2 1 3 (three kinds), counted to the end.
@@ -283,14 +287,14 @@ void StepWindowTest::predictionsAndTally()
     vor();
     QCOMPARE(labelText(*window, "question"), QString("Welche Sorte kommt an Platz 2?"));
     QCOMPARE(window->stepOf(SearchKind::Plain), 0); // it waits for the answer
-    QTest::mouseClick(button(*window, "2"), Qt::LeftButton);
+    QTest::mouseClick(button(*window, "&2"), Qt::LeftButton);
     QCOMPARE(window->stepOf(SearchKind::Plain), 2);
     QCOMPARE(labelText(*window, "answer"), QString("Richtig. Sorte 2 kommt auf Platz 2."));
     QCOMPARE(labelText(*window, "tally"), QString("1 von 1 richtig"));
 
     vor();
     QCOMPARE(labelText(*window, "question"), QString("Welche Sorte kommt an Platz 3?"));
-    QTest::mouseClick(button(*window, "3"), Qt::LeftButton);
+    QTest::mouseClick(button(*window, "&3"), Qt::LeftButton);
     QCOMPARE(window->stepOf(SearchKind::Plain), 3);
     QCOMPARE(labelText(*window, "answer"), QString("Falsch. Sorte 1 kommt auf Platz 3."));
     QCOMPARE(labelText(*window, "tally"), QString("1 von 2 richtig"));
@@ -301,7 +305,7 @@ void StepWindowTest::predictionsAndTally()
     QCOMPARE(window->stepOf(SearchKind::Pruned), 1);
     vor();
     QCOMPARE(labelText(*window, "question"), QString("Lässt die Vorausschau Sorte 2 zu?"));
-    QTest::mouseClick(button(*window, "Nein"), Qt::LeftButton);
+    QTest::mouseClick(button(*window, "Nei&n"), Qt::LeftButton);
     QCOMPARE(window->stepOf(SearchKind::Pruned), 2);
     QCOMPARE(labelText(*window, "answer"),
              QString("Richtig. Sorte 2 geht hier nicht: danach blieben 4 Plätze, und Sorte 3 hätte noch 3 Wimpel, "
@@ -309,7 +313,7 @@ void StepWindowTest::predictionsAndTally()
     QCOMPARE(labelText(*window, "tally"), QString("2 von 3 richtig"));
     vor();
     QCOMPARE(labelText(*window, "question"), QString("Lässt die Vorausschau Sorte 3 zu?"));
-    QTest::mouseClick(button(*window, "Nein"), Qt::LeftButton);
+    QTest::mouseClick(button(*window, "Nei&n"), Qt::LeftButton);
     QCOMPARE(labelText(*window, "answer"), QString("Falsch. Sorte 3 kommt auf Platz 2."));
     QCOMPARE(labelText(*window, "tally"), QString("2 von 4 richtig"));
     QCOMPARE(window->correctPredictions(), 2);
@@ -376,6 +380,31 @@ void StepWindowTest::keysReachUnlessTheFocusUsesThem()
     QCOMPARE(window->stepOf(SearchKind::Plain), paused);
 }
 
+// A key typed right after a mnemonic acts on what the mnemonic chose: N after Alt+U moves
+// the pruned search to its first cut, and Alt+V twice steps twice.
+void StepWindowTest::mnemonicsActBeforeTheNextKey()
+{
+    auto window = countedTwoOneThree();
+    QVERIFY(window);
+    button(*window, "Zum &Ende")->setFocus();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    press(Qt::Key_U, Qt::AltModifier);
+    press(Qt::Key_N);
+    QCOMPARE(window->drivenSearch(), SearchKind::Pruned);
+    QCOMPARE(window->stepOf(SearchKind::Pruned), 2);
+    QCOMPARE(window->stepOf(SearchKind::Plain), 0);
+    press(Qt::Key_V, Qt::AltModifier);
+    press(Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(window->stepOf(SearchKind::Pruned), 4);
+    press(Qt::Key_I, Qt::AltModifier);
+    press(Qt::Key_Right);
+    QCOMPARE(window->drivenSearch(), SearchKind::Plain);
+    QCOMPARE(window->stepOf(SearchKind::Plain), 1);
+    QCOMPARE(window->stepOf(SearchKind::Pruned), 4);
+}
+
 void StepWindowTest::cancelStopsCountingAndClosingWhileCountingIsSafe()
 {
     MainFields start{{"1", "2", "44", "11", "14", "34", "16", "9", "19", "22"}, "10"};
@@ -390,6 +419,22 @@ void StepWindowTest::cancelStopsCountingAndClosingWhileCountingIsSafe()
         window.goTo(5);
         QCOMPARE(window.stepOf(SearchKind::Plain), 5);
         expectShownAsTraced(window, SearchKind::Plain);
+        // The same button goes on counting from where it stopped, to the end, and the step
+        // shown stays.
+        const std::int64_t counted = window.trace()->stepsCounted(SearchKind::Plain);
+        QPushButton *goOn = button(window, "Weiterzä&hlen");
+        QVERIFY(goOn && goOn->isEnabled());
+        QTest::mouseClick(goOn, Qt::LeftButton);
+        QVERIFY(window.isCounting());
+        QCOMPARE(button(window, "Abbrec&hen"), goOn);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isCounting(), 60000);
+        QCOMPARE(pane(window, SearchKind::Plain)->total->text(), QString("Einfache Suche: 41.531.757 Aufrufe"));
+        QVERIFY(window.trace()->stepsCounted(SearchKind::Plain) > counted);
+        QVERIFY(!goOn->isEnabled());
+        QCOMPARE(window.stepOf(SearchKind::Plain), 5);
+        expectShownAsTraced(window, SearchKind::Plain);
+        window.toEnd();
+        QCOMPARE(window.stepOf(SearchKind::Plain), *window.trace()->stepCount(SearchKind::Plain) - 1);
     }
     {
         // Closed while counting, it counts on once shown again.
@@ -421,6 +466,7 @@ void StepWindowTest::budgetSaysMoreThanAndStaysUsable()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isCounting(), 10000);
     QCOMPARE(pane(*window, SearchKind::Plain)->total->text(), QString("Einfache Suche: mehr als 1.000 Aufrufe"));
     QVERIFY(labelText(*window, "progressText").startsWith("gezählt: "));
+    QVERIFY(!button(*window, "Abbrec&hen")->isEnabled()); // the budget ends the count for good
     QTest::mouseClick(button(*window, "Zum &Ende"), Qt::LeftButton);
     const std::int64_t last = window->stepOf(SearchKind::Plain);
     QCOMPARE(last, window->trace()->stepsCounted(SearchKind::Plain) - 1);
@@ -500,6 +546,47 @@ void StepWindowTest::savesLogAndTreeOrSaysWhyNot()
     QVERIFY2(boxes[0].text.startsWith(missing + " konnte nicht gespeichert werden: ")
                  && boxes[0].text.size() > missing.size() + 36,
              qPrintable(boxes[0].text));
+}
+
+void StepWindowTest::treeLabelsEndInsideTheTree_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<qint64>("budget");
+    QTest::addColumn<QString>("longest"); // the longest label, as a pattern
+
+    QTest::newRow("start stock") << QList<int>{1, 2, 44, 11, 14, 34, 16, 9, 19, 22} << qint64(1'000'000'000)
+                                 << R"(Platz 130, Sorte 9: 37\.276\.448 Aufrufe gespart)";
+    QTest::newRow("twice the start stock, over the budget")
+        << QList<int>{2, 4, 88, 22, 28, 68, 32, 18, 38, 44} << qint64(1'000'000)
+        << R"(Platz 2\d\d, Sorte 9: mehr als [\d.]+ Aufrufe gespart)"; // all cores count, to one budget
+}
+
+// Every cut's label, with the plain search's mark at it, ends inside the tree, which the
+// window scrolls rather than cut it off.
+void StepWindowTest::treeLabelsEndInsideTheTree()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(qint64, budget);
+    QFETCH(QString, longest);
+
+    auto window = countedTwoOneThree();
+    QVERIFY(window);
+    window->setCallBudget(budget);
+    window->showStock(makeStock(std::vector<int>(counts.begin(), counts.end()), static_cast<int>(counts.size())));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isCounting(), 60000);
+    auto *tree = window->findChild<CutTree *>("cutTree");
+    QVERIFY(tree->cutCount() > 0);
+    int widest = 0;
+    for (int cut = 0; cut < tree->cutCount(); ++cut) {
+        if (tree->labelRect(cut).width() > tree->labelRect(widest).width())
+            widest = cut;
+        QVERIFY2(tree->rect().contains(tree->labelRect(cut)), qPrintable(tree->cutLabel(cut)));
+    }
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(longest)).match(tree->cutLabel(widest)).hasMatch(),
+             qPrintable(tree->cutLabel(widest)));
+    window->jumpToCut(widest);
+    if (tree->plainCutMarked() == widest)
+        QVERIFY(tree->rect().contains(tree->labelRect(widest)));
 }
 
 QTEST_MAIN(StepWindowTest)
