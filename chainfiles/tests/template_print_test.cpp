@@ -109,6 +109,7 @@ private slots:
 
     void pagesAtRealSize_data();
     void pagesAtRealSize();
+    void smallPaperFlowsThePlanOntoTwoPages();
     void dialogStartsWithTheDefaults();
     void dialogsChoicesReachThePages();
 
@@ -156,6 +157,32 @@ void TemplatePrintTest::pagesAtRealSize()
     const int pennant = longestRuns(pageAt72(pdf, 2, folder.path()), dark).width();
     qInfo("pennant: %d pt wide", pennant);
     QVERIFY2(std::abs(pennant - 567) <= 2, qPrintable(QString::number(pennant)));
+}
+
+// On A5 across the test square finds no room below the chain and the legend: it goes with
+// the cutting list onto a second plan page, which the page numbers count.
+void TemplatePrintTest::smallPaperFlowsThePlanOntoTwoPages()
+{
+    TemplateChoice choice;
+    choice.width = 100;
+    choice.height = 120;
+    choice.perPage = PennantsPerPage::AsManyAsFit;
+    const PageSetup a5{QPageLayout::Landscape, QPageSize(QPageSize::A5), QMarginsF(5, 5, 5, 5)};
+    const QString pdf = folder.filePath("a5.pdf");
+    QVERIFY(printTemplateToPdf(&window, startUpChain(), choice, KindStyle::standard(), a5, pdf));
+    // Two pennants a page: 2 plan pages and 86 of pennants.
+    QCOMPARE(pageCount(pdf), 2 + 86);
+    const auto text = [&pdf](int page) {
+        return QString::fromUtf8(
+            toolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"}));
+    };
+    const QString first = text(1);
+    QVERIFY2(first.contains("Schnur") && first.contains("Seite 1 von 88") && !first.contains("Zuschnitt"),
+             qPrintable(first));
+    const QString second = text(2);
+    QVERIFY2(second.contains("Zuschnitt") && second.contains("Prüfquadrat") && second.contains("Seite 2 von 88"),
+             qPrintable(second));
+    QVERIFY(text(88).contains("Seite 88 von 88"));
 }
 
 void TemplatePrintTest::dialogStartsWithTheDefaults()
