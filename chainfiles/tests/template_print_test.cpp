@@ -110,6 +110,7 @@ private slots:
     void pagesAtRealSize_data();
     void pagesAtRealSize();
     void smallPaperFlowsThePlanOntoTwoPages();
+    void longNamesKeepToTheirPlaces();
     void dialogStartsWithTheDefaults();
     void dialogsChoicesReachThePages();
 
@@ -183,6 +184,73 @@ void TemplatePrintTest::smallPaperFlowsThePlanOntoTwoPages()
     QVERIFY2(second.contains("Zuschnitt") && second.contains("Prüfquadrat") && second.contains("Seite 2 von 88"),
              qPrintable(second));
     QVERIFY(text(88).contains("Seite 88 von 88"));
+}
+
+struct Word {
+    QString text;
+    QRectF box; // points
+};
+
+// The words of page `page` where pdftotext finds them.
+QList<Word> wordsOf(const QString &pdf, int page)
+{
+    const QString html = QString::fromUtf8(
+        toolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-bbox", pdf, "-"}));
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Word> words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(html)) {
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+// Every kind named with the 100 characters the settings allow, on 10 × 12 cm pennants four to
+// an upright A4 page: each label stays inside its triangle, and on the plan no word reaches
+// past the page or from the cutting list into the test square.
+void TemplatePrintTest::longNamesKeepToTheirPlaces()
+{
+    KindStyle style = KindStyle::standard();
+    for (int kind = 1; kind <= KindCount; ++kind)
+        style.setName(kind, QStringLiteral("%1 Baumwolle mit Punkten ").arg(kind).repeated(5).left(100));
+    TemplateChoice choice;
+    choice.width = 100;
+    choice.height = 120;
+    choice.perPage = PennantsPerPage::AsManyAsFit;
+    const QString pdf = folder.filePath("long-names.pdf");
+    QVERIFY(printTemplateToPdf(&window, startUpChain(), choice, style, a4, pdf));
+    constexpr double point = 72 / 25.4; // points per millimetre
+    constexpr double margin = 5;
+    const double footer = (margin + 287 - 8) * point;
+
+    const QList<Word> plan = wordsOf(pdf, 1);
+    QVERIFY(!plan.isEmpty());
+    const auto square = std::find_if(plan.begin(), plan.end(), [](const Word &w) { return w.text == "Prüfquadrat"; });
+    QVERIFY(square != plan.end());
+    const double squareLeft = (margin + 200 - testSquareSide) * point;
+    const double squareTop = square->box.top() - 10 * point;
+    for (const Word &word : plan) {
+        QVERIFY2(word.box.right() <= (margin + 200) * point + 1, qPrintable(word.text));
+        if (word.box.bottom() > squareTop)
+            QVERIFY2(word.box.right() <= squareLeft || word.box.left() >= squareLeft, qPrintable(word.text));
+    }
+
+    const QList<Word> pennants = wordsOf(pdf, 2);
+    QVERIFY(!pennants.isEmpty());
+    for (const Word &word : pennants) {
+        if (word.box.top() > footer)
+            continue;
+        const double x = word.box.center().x() / point - margin;
+        const double cellLeft = std::floor(x / choice.width) * choice.width;
+        const double cellTop = std::floor((word.box.top() / point - margin) / choice.height) * choice.height;
+        const double depth = word.box.bottom() / point - margin - cellTop;
+        const double half = choice.width / 2 * (1 - depth / choice.height);
+        const double centre = margin + cellLeft + choice.width / 2;
+        QVERIFY2(word.box.left() >= (centre - half) * point && word.box.right() <= (centre + half) * point,
+                 qPrintable(word.text));
+    }
 }
 
 void TemplatePrintTest::dialogStartsWithTheDefaults()
