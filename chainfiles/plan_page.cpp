@@ -269,6 +269,14 @@ PlanLayout planFor(const TemplateDocument &document, int resolution)
     blocks.cuttingListWidth = listWidth;
     blocks.cuttingList = cuttingList(painter, mm, document, cuts, {0, 0, listWidth, printable.height}, false);
     blocks.testSquare = testSquareSide;
+    const PlanLayout plan = layOutPlan(printable, blocks);
+    // The pennants fill their block in whole rows: the block shrinks to them, so that the
+    // legend stands right below.
+    const PennantLayout drawn = chainLayout(painter, mm, document, plan.chain.place).first;
+    const double drawnHeight = drawn.pennants.isEmpty() ? 0 : drawn.pennants.back().bottom() / mm(1) + 0.01;
+    if (drawnHeight >= plan.chain.place.height)
+        return plan;
+    blocks.chainWanted = blocks.chainLeast = drawnHeight;
     return layOutPlan(printable, blocks);
 }
 

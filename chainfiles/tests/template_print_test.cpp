@@ -82,6 +82,27 @@ bool dark(QColor seen)
     return std::max({seen.red(), seen.green(), seen.blue()}) < 200;
 }
 
+struct Word {
+    QString text;
+    QRectF box; // points
+};
+
+// The words of page `page` where pdftotext finds them.
+QList<Word> wordsOf(const QString &pdf, int page)
+{
+    const QString html = QString::fromUtf8(
+        toolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-bbox", pdf, "-"}));
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Word> words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(html)) {
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
 const PageSetup a4{QPageLayout::Portrait, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5)};
 
 // The outcome of a press of "Lösung" that found `chain`.
@@ -155,6 +176,21 @@ void TemplatePrintTest::pagesAtRealSize()
     qInfo("test square: %d x %d pt", square.width(), square.height());
     QVERIFY2(std::abs(square.width() - 283) <= 2 && std::abs(square.height() - 283) <= 2,
              qPrintable(QStringLiteral("%1 x %2").arg(square.width()).arg(square.height())));
+    // The legend stands right below the small chain, within a row and a half of its last row:
+    // the chain's numbers are the page's small words, a row of them a line.
+    QList<double> rows;
+    double legendTop = 0;
+    for (const Word &word : wordsOf(pdf, 1)) {
+        if (word.box.height() < 8 && !rows.contains(word.box.top()))
+            rows << word.box.top();
+        if (word.text == "Sorte" && legendTop == 0 && !rows.isEmpty())
+            legendTop = word.box.top();
+    }
+    std::sort(rows.begin(), rows.end());
+    QVERIFY(rows.size() > 2 && legendTop > rows.last());
+    QVERIFY2(legendTop - rows.last() < 1.5 * (rows[1] - rows[0]),
+             qPrintable(QStringLiteral("%1 below the last row").arg(legendTop - rows.last())));
+
     const int pennant = longestRuns(pageAt72(pdf, 2, folder.path()), dark).width();
     qInfo("pennant: %d pt wide", pennant);
     QVERIFY2(std::abs(pennant - 567) <= 2, qPrintable(QString::number(pennant)));
@@ -184,27 +220,6 @@ void TemplatePrintTest::smallPaperFlowsThePlanOntoTwoPages()
     QVERIFY2(second.contains("Zuschnitt") && second.contains("Prüfquadrat") && second.contains("Seite 2 von 88"),
              qPrintable(second));
     QVERIFY(text(88).contains("Seite 88 von 88"));
-}
-
-struct Word {
-    QString text;
-    QRectF box; // points
-};
-
-// The words of page `page` where pdftotext finds them.
-QList<Word> wordsOf(const QString &pdf, int page)
-{
-    const QString html = QString::fromUtf8(
-        toolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-bbox", pdf, "-"}));
-    static const QRegularExpression word(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    QList<Word> words;
-    for (const QRegularExpressionMatch &match : word.globalMatch(html)) {
-        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
-        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
-        words.append({match.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return words;
 }
 
 // Every kind named with the 100 characters the settings allow, on 10 × 12 cm pennants four to
