@@ -43,9 +43,10 @@ int cellsAlong(double cell, double room, PennantsPerPage perPage)
 
 } // namespace
 
-TemplateLayout layOutTemplate(Extent pennant, Extent printable, int count, PennantsPerPage perPage)
+TemplateLayout layOutTemplate(Extent pennant, Extent printable, int count, PennantsPerPage perPage, int planPages)
 {
     TemplateLayout layout;
+    layout.pages = layout.planPages = planPages;
     const Extent room{printable.width, printable.height - pageFooter};
     if (count <= 0 || room.width < smallestPart + tileOverlap || room.height < smallestPart + tileOverlap)
         return layout;
@@ -66,11 +67,11 @@ TemplateLayout layOutTemplate(Extent pennant, Extent printable, int count, Penna
                 const Area piece{partStart(pennant.width, layout.partColumns, column),
                                  partStart(pennant.height, layout.partRows, row), part.width, part.height};
                 layout.parts.push_back(
-                    {index, row * layout.partColumns + column, 1 + cell / cellsPerPage, place, piece});
+                    {index, row * layout.partColumns + column, planPages + cell / cellsPerPage, place, piece});
             }
         }
     }
-    layout.pages = 1 + (cell + cellsPerPage - 1) / cellsPerPage;
+    layout.pages = planPages + (cell + cellsPerPage - 1) / cellsPerPage;
     return layout;
 }
 

@@ -37,7 +37,8 @@ struct TemplatePart {
 };
 
 struct TemplateLayout {
-    int pages = 1; // the plan and the pennants' pages
+    int pages = 1;     // the plan and the pennants' pages
+    int planPages = 1; // the plan's, before the pennants'
     int partColumns = 1;
     int partRows = 1;
     int partsPerPennant() const { return partColumns * partRows; }
@@ -46,8 +47,8 @@ struct TemplateLayout {
 };
 
 // The template of `count` pennants of size `pennant` on pages whose printable area is
-// `printable`, one part a page or as many as fit. An area too small for one 2 cm part
-// beside the overlap gets the plan alone.
-TemplateLayout layOutTemplate(Extent pennant, Extent printable, int count, PennantsPerPage perPage);
+// `printable`, one part a page or as many as fit, after `planPages` pages of the plan. An
+// area too small for one 2 cm part beside the overlap gets the plan alone.
+TemplateLayout layOutTemplate(Extent pennant, Extent printable, int count, PennantsPerPage perPage, int planPages = 1);
 
 } // namespace wimpel

@@ -3,6 +3,7 @@
 
 #include "chainfiles/template_page.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,9 +12,10 @@ namespace wimpel {
 
 namespace {
 
-constexpr double outline = 0.3;  // mm: thin, and still clear to cut along
-constexpr double markArm = 3;    // mm: half a cross
-constexpr double labelInset = 2; // mm
+constexpr double outline = 0.3;   // mm: thin, and still clear to cut along
+constexpr double markArm = 3;     // mm: half a cross
+constexpr double labelInset = 2;  // mm
+constexpr double labelHeight = 6; // mm: a line of 9-point text
 
 // The seam allowance's line, across the triangle where it is that deep.
 void drawSeamLine(QPainter &painter, const PageScale &mm, const QRectF &pennant)
@@ -27,14 +29,20 @@ void drawSeamLine(QPainter &painter, const PageScale &mm, const QRectF &pennant)
                      QPointF(pennant.right() - inset, pennant.top() + depth));
 }
 
-// "17 · Sorte 3", small, centred below the seam line.
+// "17 · Sorte 3", small, centred below the seam line; a long name is elided to the
+// triangle's width at the label's foot.
 void drawPennantLabel(QPainter &painter, const PageScale &mm, const QRectF &pennant, int position,
                       const QString &kindName)
 {
     painter.setPen(Qt::black);
     painter.setFont(templateFont(9));
-    const QRectF band(pennant.left(), pennant.top() + mm(seamAllowance + 1), pennant.width(), mm(6));
-    painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("%1 · %2").arg(position).arg(kindName));
+    const QRectF band(pennant.left(), pennant.top() + mm(seamAllowance + 1), pennant.width(), mm(labelHeight));
+    const double inside = pennant.width() * (1 - (band.bottom() - pennant.top()) / pennant.height()) - mm(labelInset);
+    const QString prefix = QStringLiteral("%1 · ").arg(position);
+    const QFontMetricsF metrics = painter.fontMetrics();
+    const QString name =
+        metrics.elidedText(kindName, Qt::ElideRight, std::max(0.0, inside - metrics.horizontalAdvance(prefix)));
+    painter.drawText(band, Qt::AlignHCenter | Qt::AlignTop, prefix + name);
 }
 
 // A cross whose arms stand `markArm` from its centre.

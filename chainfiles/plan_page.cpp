@@ -6,18 +6,24 @@
 #include "chainfiles/template_page.h"
 #include "widgets/pennant_layout.h"
 
+#include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace wimpel {
 
 namespace {
 
-constexpr double gap = 4;           // mm between the page's blocks
 constexpr double lineHeight = 6;    // mm per line of 10-point text
 constexpr double swatch = 4;        // mm: a kind's tint in the legend and the list
 constexpr double largestDrawn = 12; // mm: the widest pennant of the small chain
+constexpr double leastChain = 20;   // mm: the small chain at its lowest
+constexpr double legendName = 50;   // mm: the widest name in the legend, longer ones elided
+constexpr double listWidth = 88;    // mm: the cutting list at its narrowest
 
 // Writes one line at the running height and moves below it.
 class Lines {
@@ -55,7 +61,9 @@ double legend(QPainter &painter, const PageScale &mm, const TemplateDocument &do
     double x = 0;
     double y = top;
     for (const KindCut &cut : cuts) {
-        const QString text = QStringLiteral("%1: %2").arg(document.style.name(cut.kind)).arg(cut.count);
+        const QString name = painter.fontMetrics().elidedText(document.style.name(cut.kind), Qt::ElideRight,
+                                                              static_cast<int>(mm(legendName)));
+        const QString text = QStringLiteral("%1: %2").arg(name).arg(cut.count);
         const double textWidth = painter.fontMetrics().horizontalAdvance(text) / mm(1);
         const double entry = swatch + 1.5 + textWidth + 5;
         if (x > 0 && x + entry > document.printable.width) {
@@ -73,16 +81,22 @@ double legend(QPainter &painter, const PageScale &mm, const TemplateDocument &do
     return y + lineHeight - top;
 }
 
-// The chain as small bunting in its kinds' tints, in `area` (millimetres); the height it
-// takes.
-double drawChain(QPainter &painter, const PageScale &mm, const TemplateDocument &document, const Area &area)
+// The small chain's pennants in `area` (millimetres), and the size of their numbers.
+std::pair<PennantLayout, QSizeF> chainLayout(QPainter &painter, const PageScale &mm, const TemplateDocument &document,
+                                             const Area &area)
 {
-    const QRectF place = mm.rect(area);
     painter.setFont(templateFont(5));
     const QSizeF numberSize(painter.fontMetrics().horizontalAdvance(QStringLiteral("10")),
                             painter.fontMetrics().height());
-    const PennantLayout layout =
-        layOutPennants(static_cast<int>(document.chain.size()), place.size(), numberSize, mm(largestDrawn));
+    return {layOutPennants(static_cast<int>(document.chain.size()), mm.rect(area).size(), numberSize, mm(largestDrawn)),
+            numberSize};
+}
+
+// The chain as small bunting in its kinds' tints, in `area` (millimetres).
+void drawChain(QPainter &painter, const PageScale &mm, const TemplateDocument &document, const Area &area)
+{
+    const QRectF place = mm.rect(area);
+    const auto [layout, numberSize] = chainLayout(painter, mm, document, area);
     painter.save();
     painter.translate(place.topLeft());
     painter.setPen(QPen(Qt::black, mm(0.2)));
@@ -98,20 +112,27 @@ double drawChain(QPainter &painter, const PageScale &mm, const TemplateDocument 
             painter.drawText(numberPlace(pennant, numberSize), Qt::AlignCenter, QString::number(kind));
     }
     painter.restore();
-    return layout.pennants.isEmpty() ? 0 : layout.pennants.back().bottom() / mm(1);
 }
 
-// The cutting list: per kind its tint, name, count and fabric, and the sums.
-void drawCuttingList(QPainter &painter, const PageScale &mm, const TemplateDocument &document,
-                     const std::vector<KindCut> &cuts, const Area &area)
+// The cutting list: per kind its tint, name, count and fabric, and the sums; drawn in `area`
+// when asked, and how high it is either way.
+double cuttingList(QPainter &painter, const PageScale &mm, const TemplateDocument &document,
+                   const std::vector<KindCut> &cuts, const Area &area, bool draw)
 {
     Lines lines(painter, mm, area.width);
     painter.save();
     painter.translate(mm(area.x), mm(area.y));
-    lines.write(QStringLiteral("Zuschnitt"), 11, true, 7);
+    if (draw)
+        lines.write(QStringLiteral("Zuschnitt"), 11, true, 7);
+    else
+        lines.top += 7;
     const double countRight = area.width - 28;
     const auto row = [&](const QString &name, const QString &count, const QString &fabric, bool bold) {
         painter.setFont(templateFont(10, bold));
+        if (!draw) {
+            lines.top += lineHeight;
+            return;
+        }
         const double nameLeft = swatch + 2;
         const QString shown =
             painter.fontMetrics().elidedText(name, Qt::ElideRight, static_cast<int>(mm(countRight - 22 - nameLeft)));
@@ -123,7 +144,8 @@ void drawCuttingList(QPainter &painter, const PageScale &mm, const TemplateDocum
     };
     row(QStringLiteral("Sorte"), QStringLiteral("Wimpel"), QStringLiteral("Stoff"), true);
     for (const KindCut &cut : cuts) {
-        drawSwatch(painter, mm, 0, lines.top, document.style.colour(cut.kind));
+        if (draw)
+            drawSwatch(painter, mm, 0, lines.top, document.style.colour(cut.kind));
         painter.setPen(Qt::black);
         row(document.style.name(cut.kind), QString::number(cut.count), areaText(cut.fabric), false);
     }
@@ -134,13 +156,18 @@ void drawCuttingList(QPainter &painter, const PageScale &mm, const TemplateDocum
     row(QStringLiteral("Zusammen"), QString::number(count), areaText(fabric), true);
     const TemplateChoice &choice = document.choice;
     painter.setFont(templateFont(8));
-    painter.drawText(mm.rect(0, lines.top + 1, area.width, 3 * lineHeight),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Stoff je Wimpel: das Dreieck, %1 × %2 cm ÷ 2, und %3 cm Nahtzugabe am oberen "
-                                    "Rand: %4, ohne Verschnitt.")
-                         .arg(centimetres(choice.width), centimetres(choice.height), centimetres(seamAllowance),
-                              areaText(fabricPerPennant(choice))));
+    const QString note =
+        QStringLiteral("Stoff je Wimpel: das Dreieck, %1 × %2 cm ÷ 2, und %3 cm Nahtzugabe am oberen Rand: %4, ohne "
+                       "Verschnitt.")
+            .arg(centimetres(choice.width), centimetres(choice.height), centimetres(seamAllowance),
+                 areaText(fabricPerPennant(choice)));
+    const QRectF room = mm.rect(0, lines.top + 1, area.width, 6 * lineHeight);
+    if (draw)
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
+    const double noteHeight =
+        painter.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note).height();
     painter.restore();
+    return lines.top + 1 + noteHeight / mm(1);
 }
 
 // A square of exactly 10 cm, to check with a ruler that the printer did not scale.
@@ -167,9 +194,16 @@ QStringList pageLines(const TemplateDocument &document)
     const TemplateLayout &layout = document.layout;
     if (layout.parts.empty())
         return {QStringLiteral("Die Seite ist zu klein für die Wimpel: Es wurde nur diese Übersicht gedruckt.")};
-    QStringList lines{QStringLiteral("%1 Seiten: diese Übersicht und %2 mit den Wimpeln in wahrer Größe.")
-                          .arg(layout.pages)
-                          .arg(layout.pages - 1)};
+    const int pennantPages = layout.pages - layout.planPages;
+    QStringList lines{
+        layout.planPages == 1
+            ? QStringLiteral("%1 Seiten: diese Übersicht und %2 mit den Wimpeln in wahrer Größe.")
+                  .arg(layout.pages)
+                  .arg(pennantPages)
+            : QStringLiteral("%1 Seiten: diese Übersicht auf %2 Seiten und %3 mit den Wimpeln in wahrer Größe.")
+                  .arg(layout.pages)
+                  .arg(layout.planPages)
+                  .arg(pennantPages)};
     if (layout.partsPerPennant() > 1)
         lines << QStringLiteral("Jeder Wimpel ist größer als eine Seite und in %1 Teile geteilt: am gestrichelten "
                                 "Strich abschneiden und auf den Nachbarteil legen, bis die Kreuze übereinander "
@@ -178,47 +212,89 @@ QStringList pageLines(const TemplateDocument &document)
     return lines;
 }
 
-} // namespace
-
-void drawPlanPage(QPainter &painter, const PageScale &mm, const TemplateDocument &document)
+// The title and the lines below it, drawn when asked; how high they are either way.
+double heading(QPainter &painter, const PageScale &mm, const TemplateDocument &document, bool draw)
 {
-    beginPage(painter, mm, document, 0);
     const TemplateChoice &choice = document.choice;
-    const Extent &printable = document.printable;
     const auto count = static_cast<int>(document.chain.size());
-    const std::vector<KindCut> cuts = cuttingList(choice, document.chain);
-
+    const std::size_t kinds = cuttingList(choice, document.chain).size();
+    const double width = document.printable.width;
+    Lines lines(painter, mm, width);
+    const auto write = [&](const QString &text, double points, bool bold, double height) {
+        if (draw)
+            lines.write(text, points, bold, height);
+        else
+            lines.top += height;
+    };
     painter.setPen(Qt::black);
-    Lines lines(painter, mm, printable.width);
-    lines.write(QStringLiteral("Wimpelkette zum Zuschneiden"), 16, true, 9);
-    lines.write(QStringLiteral("%1 Wimpel in %2 Sorten, je %3 × %4 cm (Breite × Höhe)")
-                    .arg(count)
-                    .arg(cuts.size())
-                    .arg(centimetres(choice.width), centimetres(choice.height)),
-                10);
-    lines.write(
-        QStringLiteral("Schnur: %1 (%2 cm zwischen den Wimpeln, %3 cm an jedem Ende)")
-            .arg(lengthText(cordLength(choice, count)), centimetres(choice.spacing), centimetres(choice.cordEnd)),
-        10, true);
+    write(QStringLiteral("Wimpelkette zum Zuschneiden"), 16, true, 9);
+    write(QStringLiteral("%1 Wimpel in %2 Sorten, je %3 × %4 cm (Breite × Höhe)")
+              .arg(count)
+              .arg(kinds)
+              .arg(centimetres(choice.width), centimetres(choice.height)),
+          10, false, lineHeight);
+    write(QStringLiteral("Schnur: %1 (%2 cm zwischen den Wimpeln, %3 cm an jedem Ende)")
+              .arg(lengthText(cordLength(choice, count)), centimetres(choice.spacing), centimetres(choice.cordEnd)),
+          10, true, lineHeight);
     for (const QString &line : pageLines(document)) {
         painter.setFont(templateFont(10));
-        const QRectF room = mm.rect(0, lines.top, printable.width, 3 * lineHeight);
+        const QRectF room = mm.rect(0, lines.top, width, 3 * lineHeight);
         const QRectF used = painter.boundingRect(room, Qt::TextWordWrap, line);
-        painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
+        if (draw)
+            painter.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
         lines.top += used.height() / mm(1) + 1;
     }
-    lines.top += gap;
+    return lines.top;
+}
 
-    const double squareTop = printable.height - pageFooter - gap - testSquareSide;
-    const double legendHeight = legend(painter, mm, document, cuts, 0, false);
-    const double chainHeight = squareTop - gap - legendHeight - gap - lines.top;
-    if (chainHeight > lineHeight)
-        lines.top += drawChain(painter, mm, document, {0, lines.top, printable.width, chainHeight}) + gap;
-    legend(painter, mm, document, cuts, lines.top, true);
+} // namespace
 
-    drawCuttingList(painter, mm, document, cuts,
-                    {0, squareTop, printable.width - testSquareSide - 2 * gap, testSquareSide});
-    drawTestSquare(painter, mm, printable.width - testSquareSide, squareTop);
+PlanLayout planFor(const TemplateDocument &document, int resolution)
+{
+    // Measured in the printer's resolution, on a device that shows nothing.
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(resolution / 0.0254));
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&device);
+    const PageScale mm(resolution);
+    const std::vector<KindCut> cuts = cuttingList(document.choice, document.chain);
+    const Extent &printable = document.printable;
+    const PennantLayout chain = chainLayout(painter, mm, document, {0, 0, printable.width, printable.height}).first;
+    PlanBlocks blocks;
+    blocks.heading = heading(painter, mm, document, false);
+    blocks.chainWanted = chain.pennants.isEmpty() ? 0 : chain.pennants.back().bottom() / mm(1);
+    blocks.chainLeast = std::min(blocks.chainWanted, leastChain);
+    blocks.legend = legend(painter, mm, document, cuts, 0, false);
+    blocks.cuttingListWidth = listWidth;
+    blocks.cuttingList = cuttingList(painter, mm, document, cuts, {0, 0, listWidth, printable.height}, false);
+    blocks.testSquare = testSquareSide;
+    const PlanLayout plan = layOutPlan(printable, blocks);
+    // The pennants fill their block in whole rows: the block shrinks to them, so that the
+    // legend stands right below.
+    const PennantLayout drawn = chainLayout(painter, mm, document, plan.chain.place).first;
+    const double drawnHeight = drawn.pennants.isEmpty() ? 0 : drawn.pennants.back().bottom() / mm(1) + 0.01;
+    if (drawnHeight >= plan.chain.place.height)
+        return plan;
+    blocks.chainWanted = blocks.chainLeast = drawnHeight;
+    return layOutPlan(printable, blocks);
+}
+
+void drawPlanPage(QPainter &painter, const PageScale &mm, const TemplateDocument &document, int page)
+{
+    beginPage(painter, mm, document, page);
+    const PlanLayout &plan = document.plan;
+    const std::vector<KindCut> cuts = cuttingList(document.choice, document.chain);
+    if (plan.heading.page == page)
+        heading(painter, mm, document, true);
+    if (plan.chain.page == page && plan.chain.place.height > 0)
+        drawChain(painter, mm, document, plan.chain.place);
+    if (plan.legend.page == page)
+        legend(painter, mm, document, cuts, plan.legend.place.y, true);
+    if (plan.cuttingList.page == page)
+        cuttingList(painter, mm, document, cuts, plan.cuttingList.place, true);
+    if (plan.testSquare.page == page)
+        drawTestSquare(painter, mm, plan.testSquare.place.x, plan.testSquare.place.y);
 }
 
 } // namespace wimpel

@@ -2,6 +2,8 @@
 // cord's length, the cutting list per kind, a 10 cm test square and the page count.
 #pragma once
 
+#include "bunting/plan_layout.h"
+
 class QPainter;
 
 namespace wimpel {
@@ -9,7 +11,12 @@ namespace wimpel {
 class PageScale;
 struct TemplateDocument;
 
-void drawPlanPage(QPainter &painter, const PageScale &mm, const TemplateDocument &document);
+// Where the plan's blocks go on `document`'s paper, measured for a device of `resolution`
+// dots per inch.
+PlanLayout planFor(const TemplateDocument &document, int resolution);
+
+// Plan page `page`, from 0.
+void drawPlanPage(QPainter &painter, const PageScale &mm, const TemplateDocument &document, int page);
 
 // The test square's side and its fill, by which a reader of the printed page finds it.
 constexpr double testSquareSide = 100;

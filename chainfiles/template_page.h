@@ -2,6 +2,7 @@
 // numbers, a white ground and the page number at the foot.
 #pragma once
 
+#include "bunting/plan_layout.h"
 #include "bunting/template_layout.h"
 #include "chainfiles/page_scale.h"
 #include "widgets/kind_style.h"
@@ -25,6 +26,7 @@ struct TemplateDocument {
     KindStyle style;
     Extent printable; // millimetres
     TemplateLayout layout;
+    PlanLayout plan;
 };
 
 // Numbers as a German reader writes them: "38,82 m" or "85 cm", "1,19 m²" or "8.100 cm²",

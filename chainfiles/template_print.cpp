@@ -39,12 +39,18 @@ Pagination templatePages(const std::vector<std::int32_t> &chain, const TemplateC
         document->choice = choice;
         document->style = style;
         document->printable = {printable.width(), printable.height()};
-        document->layout = layOutTemplate({choice.width, choice.height}, document->printable,
-                                          static_cast<int>(chain.size()), choice.perPage);
+        const auto layOut = [&](int planPages) {
+            return layOutTemplate({choice.width, choice.height}, document->printable, static_cast<int>(chain.size()),
+                                  choice.perPage, planPages);
+        };
+        // The plan's heading is measured with its longer wording, for a plan of two pages.
+        document->layout = layOut(2);
+        document->plan = planFor(*document, resolution);
+        document->layout = layOut(document->plan.pages);
         return PageSet{document->layout.pages, [document, resolution](QPainter &painter, int number) {
                            const PageScale mm(resolution);
-                           if (number == 0)
-                               drawPlanPage(painter, mm, *document);
+                           if (number < document->layout.planPages)
+                               drawPlanPage(painter, mm, *document, number);
                            else
                                drawPennantPage(painter, mm, *document, number);
                        }};

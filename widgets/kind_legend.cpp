@@ -26,7 +26,11 @@ KindLegend::KindLegend(const QList<int> &chain, const KindStyle &style, const QF
         const int count = counts[static_cast<std::size_t>(kind)];
         if (count == 0)
             continue;
-        const QString text = QStringLiteral("%1: %2").arg(style.name(kind)).arg(count);
+        // A long name is elided, so that its entry keeps within the width, and within 20
+        // lines' heights on a wide legend; a name of some words keeps whole on a narrow one.
+        const QString number = QStringLiteral(": %1").arg(count);
+        const double nameRoom = std::clamp(width - line - gap - metrics.horizontalAdvance(number), 6 * line, 20 * line);
+        const QString text = metrics.elidedText(style.name(kind), Qt::ElideRight, nameRoom) + number;
         const double textWidth = metrics.horizontalAdvance(text);
         const double entryWidth = line + gap + textWidth;
         if (place.x() > 0 && place.x() + entryWidth > width)

@@ -22,7 +22,8 @@ public:
         QRectF caption; // where the text stands
     };
 
-    // The kinds of chain in kind order; an entry wider than width takes a line of its own.
+    // The kinds of chain in kind order; an entry wider than width takes a line of its own,
+    // and a name longer than that line allows, or than 20 lines' heights, is elided.
     KindLegend(const QList<int> &chain, const KindStyle &style, const QFont &font, double width);
 
     // Its extent from its top-left corner at 0, 0.

@@ -82,6 +82,27 @@ bool dark(QColor seen)
     return std::max({seen.red(), seen.green(), seen.blue()}) < 200;
 }
 
+struct Word {
+    QString text;
+    QRectF box; // points
+};
+
+// The words of page `page` where pdftotext finds them.
+QList<Word> wordsOf(const QString &pdf, int page)
+{
+    const QString html = QString::fromUtf8(
+        toolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-bbox", pdf, "-"}));
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<Word> words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(html)) {
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.append({match.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
 const PageSetup a4{QPageLayout::Portrait, QPageSize(QPageSize::A4), QMarginsF(5, 5, 5, 5)};
 
 // The outcome of a press of "Lösung" that found `chain`.
@@ -109,6 +130,8 @@ private slots:
 
     void pagesAtRealSize_data();
     void pagesAtRealSize();
+    void smallPaperFlowsThePlanOntoTwoPages();
+    void longNamesKeepToTheirPlaces();
     void dialogStartsWithTheDefaults();
     void dialogsChoicesReachThePages();
 
@@ -153,9 +176,96 @@ void TemplatePrintTest::pagesAtRealSize()
     qInfo("test square: %d x %d pt", square.width(), square.height());
     QVERIFY2(std::abs(square.width() - 283) <= 2 && std::abs(square.height() - 283) <= 2,
              qPrintable(QStringLiteral("%1 x %2").arg(square.width()).arg(square.height())));
+    // The legend stands right below the small chain, within a row and a half of its last row:
+    // the chain's numbers are the page's small words, a row of them a line.
+    QList<double> rows;
+    double legendTop = 0;
+    for (const Word &word : wordsOf(pdf, 1)) {
+        if (word.box.height() < 8 && !rows.contains(word.box.top()))
+            rows << word.box.top();
+        if (word.text == "Sorte" && legendTop == 0 && !rows.isEmpty())
+            legendTop = word.box.top();
+    }
+    std::sort(rows.begin(), rows.end());
+    QVERIFY(rows.size() > 2 && legendTop > rows.last());
+    QVERIFY2(legendTop - rows.last() < 1.5 * (rows[1] - rows[0]),
+             qPrintable(QStringLiteral("%1 below the last row").arg(legendTop - rows.last())));
+
     const int pennant = longestRuns(pageAt72(pdf, 2, folder.path()), dark).width();
     qInfo("pennant: %d pt wide", pennant);
     QVERIFY2(std::abs(pennant - 567) <= 2, qPrintable(QString::number(pennant)));
+}
+
+// On A5 across the test square finds no room below the chain and the legend: it goes with
+// the cutting list onto a second plan page, which the page numbers count.
+void TemplatePrintTest::smallPaperFlowsThePlanOntoTwoPages()
+{
+    TemplateChoice choice;
+    choice.width = 100;
+    choice.height = 120;
+    choice.perPage = PennantsPerPage::AsManyAsFit;
+    const PageSetup a5{QPageLayout::Landscape, QPageSize(QPageSize::A5), QMarginsF(5, 5, 5, 5)};
+    const QString pdf = folder.filePath("a5.pdf");
+    QVERIFY(printTemplateToPdf(&window, startUpChain(), choice, KindStyle::standard(), a5, pdf));
+    // Two pennants a page: 2 plan pages and 86 of pennants.
+    QCOMPARE(pageCount(pdf), 2 + 86);
+    const auto text = [&pdf](int page) {
+        return QString::fromUtf8(
+            toolOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-"}));
+    };
+    const QString first = text(1);
+    QVERIFY2(first.contains("Schnur") && first.contains("Seite 1 von 88") && !first.contains("Zuschnitt"),
+             qPrintable(first));
+    const QString second = text(2);
+    QVERIFY2(second.contains("Zuschnitt") && second.contains("Prüfquadrat") && second.contains("Seite 2 von 88"),
+             qPrintable(second));
+    QVERIFY(text(88).contains("Seite 88 von 88"));
+}
+
+// Every kind named with the 100 characters the settings allow, on 10 × 12 cm pennants four to
+// an upright A4 page: each label stays inside its triangle, and on the plan no word reaches
+// past the page or from the cutting list into the test square.
+void TemplatePrintTest::longNamesKeepToTheirPlaces()
+{
+    KindStyle style = KindStyle::standard();
+    for (int kind = 1; kind <= KindCount; ++kind)
+        style.setName(kind, QStringLiteral("%1 Baumwolle mit Punkten ").arg(kind).repeated(5).left(100));
+    TemplateChoice choice;
+    choice.width = 100;
+    choice.height = 120;
+    choice.perPage = PennantsPerPage::AsManyAsFit;
+    const QString pdf = folder.filePath("long-names.pdf");
+    QVERIFY(printTemplateToPdf(&window, startUpChain(), choice, style, a4, pdf));
+    constexpr double point = 72 / 25.4; // points per millimetre
+    constexpr double margin = 5;
+    const double footer = (margin + 287 - 8) * point;
+
+    const QList<Word> plan = wordsOf(pdf, 1);
+    QVERIFY(!plan.isEmpty());
+    const auto square = std::find_if(plan.begin(), plan.end(), [](const Word &w) { return w.text == "Prüfquadrat"; });
+    QVERIFY(square != plan.end());
+    const double squareLeft = (margin + 200 - testSquareSide) * point;
+    const double squareTop = square->box.top() - 10 * point;
+    for (const Word &word : plan) {
+        QVERIFY2(word.box.right() <= (margin + 200) * point + 1, qPrintable(word.text));
+        if (word.box.bottom() > squareTop)
+            QVERIFY2(word.box.right() <= squareLeft || word.box.left() >= squareLeft, qPrintable(word.text));
+    }
+
+    const QList<Word> pennants = wordsOf(pdf, 2);
+    QVERIFY(!pennants.isEmpty());
+    for (const Word &word : pennants) {
+        if (word.box.top() > footer)
+            continue;
+        const double x = word.box.center().x() / point - margin;
+        const double cellLeft = std::floor(x / choice.width) * choice.width;
+        const double cellTop = std::floor((word.box.top() / point - margin) / choice.height) * choice.height;
+        const double depth = word.box.bottom() / point - margin - cellTop;
+        const double half = choice.width / 2 * (1 - depth / choice.height);
+        const double centre = margin + cellLeft + choice.width / 2;
+        QVERIFY2(word.box.left() >= (centre - half) * point && word.box.right() <= (centre + half) * point,
+                 qPrintable(word.text));
+    }
 }
 
 void TemplatePrintTest::dialogStartsWithTheDefaults()

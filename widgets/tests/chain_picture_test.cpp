@@ -117,6 +117,7 @@ private slots:
     void clickNamesThePennant();
     void legendNamesAndCountsTheChainsKinds_data();
     void legendNamesAndCountsTheChainsKinds();
+    void legendElidesLongNames();
     void documentIsTheChainWithoutTheScreensLooks();
 
 private:
@@ -523,6 +524,22 @@ void ChainPictureTest::legendNamesAndCountsTheChainsKinds()
     }
     QCOMPARE(texts, QStringList({"Sorte 1: 2", "Sorte 3: 1", "blau: 3"}));
     QCOMPARE(tops.size(), lines);
+}
+
+// A name of the 100 characters the settings allow is elided: its entry keeps within a
+// narrow legend's width, and within a wide one's, and keeps its count.
+void ChainPictureTest::legendElidesLongNames()
+{
+    KindStyle style = KindStyle::standard();
+    style.setName(2, QString("Baumwolle mit Punkten ").repeated(5).left(100));
+    for (const double width : {200.0, 5000.0}) {
+        const KindLegend legend({2, 1, 2}, style, windowFont(), width);
+        const KindLegend::Entry &entry = legend.entries().last();
+        QVERIFY2(entry.text.startsWith("Baumwolle") && entry.text.contains(QChar(0x2026)) && entry.text.endsWith(": 2"),
+                 qPrintable(entry.text));
+        QVERIFY(entry.caption.right() - entry.swatch.left()
+                <= std::min(width, 23 * QFontMetricsF(windowFont()).height()));
+    }
 }
 
 // Drawn as a document, a faded chain with a current pennant shows neither: no mark, no
