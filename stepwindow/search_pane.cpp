@@ -63,6 +63,12 @@ void SearchPane::showState(const TraceState &state, std::int64_t step, int kinds
     counters->setText(countersText(state.counters, step));
 }
 
+void SearchPane::setKindStyle(const KindStyle &style)
+{
+    chain->setKindStyle(style);
+    bars->setKindStyle(style);
+}
+
 void SearchPane::setTotal(const QString &text)
 {
     total->setText(text);
