@@ -17,7 +17,8 @@ SearchPane::SearchPane(const QString &title, QWidget *parent)
       total(new QLabel(this)), counters(new QLabel(this))
 {
     chain->setMinimumHeight(70);
-    chain->setAccessibleName(title + QStringLiteral(": Kette bis hier"));
+    // Both panes' pictures are images named by their chains; the search's name tells them apart.
+    chain->setNamePrefix(title);
     stack->setAccessibleName(title + QStringLiteral(": Aufrufe"));
     stack->setToolTip(QStringLiteral("Eine Zeile je offenem Aufruf, mit der Sorte, die er gerade probiert"));
     stack->setMaximumHeight(110);

@@ -94,6 +94,11 @@ bool drawsColour(QWidget *widget, const QColor &colour)
     return false;
 }
 
+QString pictureName(StepWindow &window, SearchKind kind)
+{
+    return QAccessible::queryAccessibleInterface(pane(window, kind)->chain)->text(QAccessible::Name);
+}
+
 // What the window shows of the search equals the trace's state after the same step.
 void expectShownAsTraced(StepWindow &window, SearchKind kind)
 {
@@ -227,6 +232,14 @@ void StepWindowTest::controlsOnTwoOneThree()
     QCOMPARE(window->findChild<QLineEdit *>("stepField")->text(), QString::number(step));
     QCOMPARE(window->stepOf(other), 0);
     expectShownAsTraced(*window, kind);
+    // Each picture's own name tells a screen reader which search's chain it is.
+    const auto nameOf = [](const QString &search, qsizetype pennants) {
+        return QStringLiteral("%1: Wimpelkette, %2 Wimpel").arg(search).arg(pennants);
+    };
+    const QString plainChain = pruned ? QStringLiteral("1") : chain;
+    const QString prunedChain = pruned ? chain : QStringLiteral("1");
+    QCOMPARE(pictureName(*window, SearchKind::Plain), nameOf("Einfache Suche", plainChain.size()));
+    QCOMPARE(pictureName(*window, SearchKind::Pruned), nameOf("Mit Vorausschau", prunedChain.size()));
     // Screen readers hear the sentence through the status line, at most two a second.
     QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel *>("statusLine")->text(), why, 5000);
 }
