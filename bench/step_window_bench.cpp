@@ -7,6 +7,7 @@
 #include "stepwindow/step_window.h"
 #include "testing/memory_table.h"
 #include "testing/start_up_stock.h"
+#include "widgets/current_kind_style.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -30,6 +31,7 @@ namespace {
 struct StartFields {
     MemoryGrid table{10};
     MemoryCountField field{"10"};
+    CurrentKindStyle kindStyle;
     StartFields()
     {
         for (std::size_t col = 0; col < startUpStock.size(); ++col)
@@ -55,7 +57,7 @@ void BM_OpenToFirstPaint(benchmark::State &state)
 {
     StartFields fields;
     for (auto _ : state) {
-        StepWindow window(fields.table, fields.field);
+        StepWindow window(fields.table, fields.field, fields.kindStyle);
         window.show();
         window.grab(); // paints every child once
         state.PauseTiming();
@@ -113,7 +115,7 @@ void BM_CountToTheEnd(benchmark::State &state)
     StartFields fields;
     double worstFrameMs = 0;
     for (auto _ : state) {
-        StepWindow window(fields.table, fields.field);
+        StepWindow window(fields.table, fields.field, fields.kindStyle);
         window.show();
         worstFrameMs = std::max(worstFrameMs, worstPauseMs(60000, [&] { return !window.isCounting(); }));
         if (window.isCounting())
@@ -129,7 +131,7 @@ BENCHMARK(BM_CountToTheEnd)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_PlayAtFullSpeed(benchmark::State &state)
 {
     StartFields fields;
-    StepWindow window(fields.table, fields.field);
+    StepWindow window(fields.table, fields.field, fields.kindStyle);
     if (!shownCounted(window, state))
         return;
     for (QCheckBox *box : window.findChildren<QCheckBox *>())
@@ -176,7 +178,7 @@ void BM_CancelLatency(benchmark::State &state)
     double worstMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto window = std::make_unique<StepWindow>(fields.table, fields.field);
+        auto window = std::make_unique<StepWindow>(fields.table, fields.field, fields.kindStyle);
         window->show();
         QTest::qWait(static_cast<int>(state.range(0)));
         QPushButton *cancel = buttonNamed(*window, QStringLiteral("Abbrec&hen"));
@@ -200,7 +202,7 @@ BENCHMARK(BM_CancelLatency)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(400)->
 void BM_JumpAnywhere(benchmark::State &state)
 {
     StartFields fields;
-    StepWindow window(fields.table, fields.field);
+    StepWindow window(fields.table, fields.field, fields.kindStyle);
     if (!shownCounted(window, state))
         return;
     const std::int64_t steps = *window.trace()->stepCount(SearchKind::Plain);
@@ -217,7 +219,7 @@ void BM_ResidentMemoryOfTheOpenWindow(benchmark::State &state)
     StartFields fields;
     for (auto _ : state) {
         const double before = residentMegabytes();
-        StepWindow window(fields.table, fields.field);
+        StepWindow window(fields.table, fields.field, fields.kindStyle);
         window.show();
         if (!waitForCounted(window))
             state.SkipWithError("the count did not end");

@@ -306,7 +306,7 @@ void TForm1::useKindStyle()
 void TForm1::openStepWindow()
 {
     if (!stepWindow)
-        stepWindow = new StepWindow(*SG_Wimpelsorten, *SpE_Anzahl, this);
+        stepWindow = new StepWindow(*SG_Wimpelsorten, *SpE_Anzahl, *kindStyle, this);
     stepWindow->show();
     stepWindow->raise();
     stepWindow->activateWindow();

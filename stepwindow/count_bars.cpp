@@ -1,8 +1,6 @@
 // Bars drawn from the bottom up, the count written above each.
 #include "stepwindow/count_bars.h"
 
-#include "widgets/kind_tint.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -28,6 +26,14 @@ void CountBars::setCounts(const KindCounts &newCounts, int newKinds, std::int32_
     update();
 }
 
+void CountBars::setKindStyle(const KindStyle &kindStyle)
+{
+    if (kindStyle == style)
+        return;
+    style = kindStyle;
+    update();
+}
+
 QSize CountBars::sizeHint() const
 {
     return {240, 56};
@@ -47,7 +53,7 @@ void CountBars::paintEvent(QPaintEvent *)
         const int count = counts[kind];
         const double barHeight = barArea * std::clamp(static_cast<double>(count) / full, 0.0, 1.0);
         const QRectF bar(left, textHeight + barArea - barHeight, barWidth, barHeight);
-        painter.fillRect(bar, kindTint(kind).value_or(Qt::lightGray));
+        painter.fillRect(bar, style.colour(kind));
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(QRectF(left, textHeight, barWidth, barArea));
         painter.drawText(QRectF(left, bar.top() - textHeight, barWidth, textHeight), Qt::AlignCenter,

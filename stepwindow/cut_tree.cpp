@@ -3,7 +3,6 @@
 #include "stepwindow/cut_tree.h"
 
 #include "stepwindow/step_texts.h"
-#include "widgets/kind_tint.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -65,6 +64,14 @@ void CutTree::relayout()
     contentWidth += 4;
     setMinimumSize(contentWidth, static_cast<int>(rows.size()) * rowHeight + 4);
     updateGeometry();
+    update();
+}
+
+void CutTree::setKindStyle(const KindStyle &kindStyle)
+{
+    if (kindStyle == style)
+        return;
+    style = kindStyle;
     update();
 }
 
@@ -174,7 +181,7 @@ void CutTree::paintEvent(QPaintEvent *event)
         const QRect place = cutRect(row.cut);
         const QPolygonF triangle{QPointF(place.left(), middle), QPointF(place.right(), place.top()),
                                  QPointF(place.right(), place.bottom())};
-        painter.setBrush(kindTint(cuts[static_cast<std::size_t>(row.cut)].kind).value_or(Qt::lightGray));
+        painter.setBrush(style.colour(cuts[static_cast<std::size_t>(row.cut)].kind));
         painter.drawPolygon(triangle);
         painter.drawText(labelRect(row.cut), Qt::AlignVCenter, shownLabel(row.cut));
     }
@@ -211,7 +218,7 @@ QString CutTree::svg() const
                        .arg(kind ? QStringLiteral(": Sorte %1").arg(kind) : QString());
         } else {
             const QRect place = cutRect(row.cut);
-            const QColor tint = kindTint(cuts[static_cast<std::size_t>(row.cut)].kind).value_or(Qt::lightGray);
+            const QColor tint = style.colour(cuts[static_cast<std::size_t>(row.cut)].kind);
             out += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%2\" stroke=\"black\"/>\n")
                        .arg(pathX)
                        .arg(middle)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "searchtrace/comparison.h"
+#include "widgets/kind_style.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,6 +21,8 @@ public:
     void setTree(const QList<int> &pathKinds, int pathCalls, const std::vector<CutSubtree> &cuts);
     // Where each search is: the pruned search's running call, and the plain search's cut
     // subtree (-1 when it is on the path) or its call on the path.
+    // The triangles' fill, as the kind's pennants have it: their labels stand beside them.
+    void setKindStyle(const KindStyle &style);
     void setMarks(int prunedDepth, int plainCut, int plainDepth);
     int cutCount() const { return static_cast<int>(cuts.size()); }
     int plainCutMarked() const { return plainCut; }
@@ -54,6 +57,7 @@ private:
     QString shownLabel(int cut) const;
     int contentWidth = 0;
 
+    KindStyle style = KindStyle::standard();
     QList<int> pathKinds;
     int pathCalls = 0;
     std::vector<CutSubtree> cuts;

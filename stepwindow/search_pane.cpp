@@ -17,7 +17,8 @@ SearchPane::SearchPane(const QString &title, QWidget *parent)
       total(new QLabel(this)), counters(new QLabel(this))
 {
     chain->setMinimumHeight(70);
-    chain->setAccessibleName(title + QStringLiteral(": Kette bis hier"));
+    // Both panes' pictures are images named by their chains; the search's name tells them apart.
+    chain->setNamePrefix(title);
     stack->setAccessibleName(title + QStringLiteral(": Aufrufe"));
     stack->setToolTip(QStringLiteral("Eine Zeile je offenem Aufruf, mit der Sorte, die er gerade probiert"));
     stack->setMaximumHeight(110);
@@ -61,6 +62,12 @@ void SearchPane::showState(const TraceState &state, std::int64_t step, int kinds
     if (depth > 0)
         stack->scrollToItem(stack->item(depth - 1));
     counters->setText(countersText(state.counters, step));
+}
+
+void SearchPane::setKindStyle(const KindStyle &style)
+{
+    chain->setKindStyle(style);
+    bars->setKindStyle(style);
 }
 
 void SearchPane::setTotal(const QString &text)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "searchtrace/trace_state.h"
+#include "widgets/kind_style.h"
 
 #include <QGroupBox>
 
@@ -23,6 +24,8 @@ public:
     // The state after step `step` of a stock of `kinds` kinds whose largest count is `full`.
     void showState(const TraceState &state, std::int64_t step, int kinds, std::int32_t full);
     void setTotal(const QString &text);
+    // The kinds' colours, for the pennants and the bars.
+    void setKindStyle(const KindStyle &style);
 
     ChainPicture *chain;
     CountBars *bars;

@@ -14,6 +14,7 @@
 #include "stepwindow/step_texts.h"
 #include "stepwindow/trace_counting.h"
 #include "widgets/chain_picture.h"
+#include "widgets/current_kind_style.h"
 #include "widgets/status_line.h"
 
 #include <QAction>
@@ -110,7 +111,8 @@ bool saveBytes(QWidget *parent, const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-StepWindow::StepWindow(const StringGrid &stockTable, const CountField &countField, QWidget *parent)
+StepWindow::StepWindow(const StringGrid &stockTable, const CountField &countField, const CurrentKindStyle &kindStyle,
+                       QWidget *parent)
     : QWidget(parent, Qt::Window), stockTable(stockTable), countField(countField), counting(new TraceCounting(this))
 {
     setWindowTitle(QStringLiteral("Suche Schritt für Schritt – Wimpel"));
@@ -118,6 +120,8 @@ StepWindow::StepWindow(const StringGrid &stockTable, const CountField &countFiel
     AccessibleCutTree::install();
     buildControls();
     buildKeys();
+    useKindStyle(kindStyle.style());
+    connect(&kindStyle, &CurrentKindStyle::changed, this, &StepWindow::useKindStyle);
     connect(counting, &TraceCounting::finished, this, &StepWindow::countingFinished);
     progressTimer.setInterval(100);
     connect(&progressTimer, &QTimer::timeout, this, &StepWindow::showProgress);
@@ -134,6 +138,15 @@ StepWindow::StepWindow(const StringGrid &stockTable, const CountField &countFiel
 StepWindow::~StepWindow()
 {
     delete counting; // stops the worker before the trace it reads goes
+}
+
+// The pictures take the user's colours; the texts keep the kinds' numbers, the order in which
+// the searches try them.
+void StepWindow::useKindStyle(const KindStyle &style)
+{
+    for (SearchPane *pane : panes)
+        pane->setKindStyle(style);
+    tree->setKindStyle(style);
 }
 
 void StepWindow::closeEvent(QCloseEvent *event)

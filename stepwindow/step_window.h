@@ -30,6 +30,8 @@ class QSpinBox;
 namespace wimpel {
 
 class CountField;
+class CurrentKindStyle;
+class KindStyle;
 class CutTree;
 class DepthStrip;
 class MarkSlider;
@@ -42,8 +44,10 @@ class StepWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the stock from the main window's stock table and count field, which must outlive it.
-    StepWindow(const StringGrid &stockTable, const CountField &countField, QWidget *parent = nullptr);
+    // Reads the stock from the main window's stock table and count field, which must outlive
+    // it, and draws the kinds in the main window's colours, also when they change.
+    StepWindow(const StringGrid &stockTable, const CountField &countField, const CurrentKindStyle &kindStyle,
+               QWidget *parent = nullptr);
     ~StepWindow() override;
 
     // "Bestand übernehmen": the main window's stock again. A stock that fails to read or has
@@ -86,6 +90,7 @@ protected:
 private:
     void buildControls();
     void buildKeys();
+    void useKindStyle(const KindStyle &style);
     void load(std::unique_ptr<SearchTrace> trace);
     void startCounting();
     void countingFinished();

@@ -371,12 +371,20 @@ QString ChainPicture::chainName() const
                            : QStringLiteral("Wimpelkette, %1 Wimpel").arg(kinds.size());
 }
 
+void ChainPicture::setNamePrefix(const QString &prefix)
+{
+    namePrefix = prefix;
+    nameForScreenReaders();
+}
+
 // The name says what the picture shows; the description adds the first kinds, which a
 // screen reader reads from an image without the table.
 void ChainPicture::nameForScreenReaders()
 {
     constexpr qsizetype describedKinds = 20;
-    const QString name = faded && !kinds.isEmpty() ? chainName() + QStringLiteral(", ") + tagCaption : chainName();
+    QString name = faded && !kinds.isEmpty() ? chainName() + QStringLiteral(", ") + tagCaption : chainName();
+    if (!namePrefix.isEmpty())
+        name = namePrefix + QStringLiteral(": ") + name;
     QStringList first;
     const KindStyle standard = KindStyle::standard();
     for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index) {

@@ -59,6 +59,9 @@ public:
     QRectF tagPlace() const;
     // The chain's name, without the faded look: "Wimpelkette, 172 Wimpel".
     QString chainName() const;
+    // Where a window shows more than one chain, which one this is: its accessible name and
+    // description then begin "Einfache Suche: Wimpelkette, …". Empty for none.
+    void setNamePrefix(const QString &prefix);
 
     // Draws the chain as it shows on screen into a painter whose device is size() large, so
     // files and pages show what the window does; but a faded chain is still the chain, so
@@ -103,6 +106,7 @@ private:
 
     QList<int> kinds; // the chain shown, kind numbers in order
     KindStyle style = KindStyle::standard();
+    QString namePrefix;
     bool faded = false;
     int current = -1;
     double largestWidth = largestPennantWidth;

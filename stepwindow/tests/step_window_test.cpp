@@ -5,6 +5,7 @@
 #include "arrangement/solve_command.h"
 #include "errorreport/error_report.h"
 #include "searchtrace/trace_cursor.h"
+#include "stepwindow/count_bars.h"
 #include "stepwindow/cut_tree.h"
 #include "stepwindow/mark_slider.h"
 #include "stepwindow/search_pane.h"
@@ -14,12 +15,14 @@
 #include "testing/memory_table.h"
 #include "testing/start_up_stock.h"
 #include "widgets/chain_picture.h"
+#include "widgets/current_kind_style.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +83,22 @@ QPushButton *button(StepWindow &window, const QString &text)
     return nullptr;
 }
 
+// Whether a pixel of the widget as drawn has exactly the colour: a shape's inside does.
+bool drawsColour(QWidget *widget, const QColor &colour)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == colour.rgb())
+                return true;
+    return false;
+}
+
+QString pictureName(StepWindow &window, SearchKind kind)
+{
+    return QAccessible::queryAccessibleInterface(pane(window, kind)->chain)->text(QAccessible::Name);
+}
+
 // What the window shows of the search equals the trace's state after the same step.
 void expectShownAsTraced(StepWindow &window, SearchKind kind)
 {
@@ -100,6 +119,7 @@ private slots:
     void controlsOnTwoOneThree_data();
     void controlsOnTwoOneThree();
     void totalsTreeAndSliderMarks();
+    void picturesFollowTheMainWindowsColours();
     void sliderAndTreeSeekAsTheTrace();
     void predictionsAndTally();
     void keysReachUnlessTheFocusUsesThem();
@@ -117,11 +137,13 @@ private:
     std::unique_ptr<StepWindow> countedTwoOneThree();
 
     const MainFields twoOneThree{{"2", "1", "3"}, "3"};
+    // The main window's names and colours: its standard ones.
+    const CurrentKindStyle kindStyle;
 };
 
 std::unique_ptr<StepWindow> StepWindowTest::countedTwoOneThree()
 {
-    auto window = std::make_unique<StepWindow>(twoOneThree.table, twoOneThree.field);
+    auto window = std::make_unique<StepWindow>(twoOneThree.table, twoOneThree.field, kindStyle);
     window->show();
     if (!QTest::qWaitForWindowActive(window.get()))
         return nullptr;
@@ -210,6 +232,14 @@ void StepWindowTest::controlsOnTwoOneThree()
     QCOMPARE(window->findChild<QLineEdit *>("stepField")->text(), QString::number(step));
     QCOMPARE(window->stepOf(other), 0);
     expectShownAsTraced(*window, kind);
+    // Each picture's own name tells a screen reader which search's chain it is.
+    const auto nameOf = [](const QString &search, qsizetype pennants) {
+        return QStringLiteral("%1: Wimpelkette, %2 Wimpel").arg(search).arg(pennants);
+    };
+    const QString plainChain = pruned ? QStringLiteral("1") : chain;
+    const QString prunedChain = pruned ? chain : QStringLiteral("1");
+    QCOMPARE(pictureName(*window, SearchKind::Plain), nameOf("Einfache Suche", plainChain.size()));
+    QCOMPARE(pictureName(*window, SearchKind::Pruned), nameOf("Mit Vorausschau", prunedChain.size()));
     // Screen readers hear the sentence through the status line, at most two a second.
     QTRY_COMPARE_WITH_TIMEOUT(window->findChild<QLabel *>("statusLine")->text(), why, 5000);
 }
@@ -242,12 +272,41 @@ void StepWindowTest::totalsTreeAndSliderMarks()
     QCOMPARE(slider->marks(), (QList<double>{2.0 / 13, 6.0 / 13}));
 }
 
+// The pennants, the bars and the triangles take the main window's colours, from its opening
+// and as they change; no text stands on them, so they show the colour, not a table's tint.
+void StepWindowTest::picturesFollowTheMainWindowsColours()
+{
+    CurrentKindStyle mainStyle;
+    KindStyle style = KindStyle::standard();
+    style.setName(2, QStringLiteral("rot"));
+    style.setColour(2, QColor(0x9b, 0x11, 0x22));
+    mainStyle.setStyle(style);
+    StepWindow window(twoOneThree.table, twoOneThree.field, mainStyle);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isCounting(), 10000);
+    auto *tree = window.findChild<CutTree *>("cutTree");
+    QCOMPARE(tree->cutCount(), 2); // both cuts are of kind 2
+
+    for (const QColor &colour : {QColor(0x9b, 0x11, 0x22), QColor(0x12, 0x34, 0xa8)}) {
+        style.setColour(2, colour);
+        mainStyle.setStyle(style);
+        for (const SearchKind kind : {SearchKind::Plain, SearchKind::Pruned}) {
+            QCOMPARE(pane(window, kind)->chain->kindStyle(), style);
+            QVERIFY(drawsColour(pane(window, kind)->bars, colour));
+        }
+        QVERIFY(drawsColour(tree, colour));
+        QVERIFY(tree->svg().contains(colour.name()));
+    }
+    QVERIFY(!drawsColour(tree, QColor(0x9b, 0x11, 0x22)));
+}
+
 // The start stock's half a billion steps: the slider's value and a click on a triangle each
 // land where the trace's own cursor does.
 void StepWindowTest::sliderAndTreeSeekAsTheTrace()
 {
     MainFields start{{"1", "2", "44", "11", "14", "34", "16", "9", "19", "22"}, "10"};
-    StepWindow window(start.table, start.field);
+    StepWindow window(start.table, start.field, kindStyle);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_VERIFY_WITH_TIMEOUT(!window.isCounting(), 60000);
@@ -409,7 +468,7 @@ void StepWindowTest::cancelStopsCountingAndClosingWhileCountingIsSafe()
 {
     MainFields start{{"1", "2", "44", "11", "14", "34", "16", "9", "19", "22"}, "10"};
     {
-        StepWindow window(start.table, start.field);
+        StepWindow window(start.table, start.field, kindStyle);
         window.show();
         QVERIFY(window.isCounting());
         QTest::mouseClick(button(window, "Abbrec&hen"), Qt::LeftButton);
@@ -438,7 +497,7 @@ void StepWindowTest::cancelStopsCountingAndClosingWhileCountingIsSafe()
     }
     {
         // Closed while counting, it counts on once shown again.
-        StepWindow window(start.table, start.field);
+        StepWindow window(start.table, start.field, kindStyle);
         window.show();
         QVERIFY(window.isCounting());
         window.close();
@@ -449,7 +508,7 @@ void StepWindowTest::cancelStopsCountingAndClosingWhileCountingIsSafe()
         QCOMPARE(pane(window, SearchKind::Plain)->total->text(), QString("Einfache Suche: 41.531.757 Aufrufe"));
     }
     for (int round = 0; round < 3; ++round) {
-        auto window = std::make_unique<StepWindow>(start.table, start.field);
+        auto window = std::make_unique<StepWindow>(start.table, start.field, kindStyle);
         window->show();
         QVERIFY(window->isCounting());
         window->close();
@@ -478,7 +537,7 @@ void StepWindowTest::budgetSaysMoreThanAndStaysUsable()
 void StepWindowTest::refusedStocksAreReportedAsLoesungReportsThem()
 {
     MainFields shown = twoOneThree;
-    StepWindow window(shown.table, shown.field);
+    StepWindow window(shown.table, shown.field, kindStyle);
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(!window.isCounting(), 10000);
     const MainFields wrong{{"2", "x"}, "3"};
