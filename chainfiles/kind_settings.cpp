@@ -66,13 +66,17 @@ QString absoluteFolder(const char *variable)
 // Checked before QSettings reads, which says no more than that something failed.
 QString unreadable(const QString &path)
 {
+    // A pipe would keep the start waiting for a writer, a device could be read without end.
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("keine gewöhnliche Datei");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    if (file.size() > largestFile)
+    // Bounded by what is read, not by the size the file had when asked.
+    const QByteArray content = file.read(largestFile + 1);
+    if (content.size() > largestFile)
         return QStringLiteral("größer als %1 Bytes").arg(largestFile);
     // QSettings reads anything as some keys, or as none.
-    const QByteArray content = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(content);
     const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {

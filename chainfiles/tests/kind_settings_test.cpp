@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace wimpel;
@@ -111,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KindSettings, FolderInPlaceOfTheFileGivesTheStandardStyleWithOneLine)
 {
     ASSERT_TRUE(QDir().mkpath(path));
+    const auto [style, said] = atStart(path);
+    EXPECT_TRUE(style == KindStyle::standard());
+    EXPECT_EQ(linesIn(said), 1) << said;
+}
+
+// A pipe or a device in the file's place would hold the start: waiting for a writer, or
+// reading without end.
+TEST_F(KindSettings, PipeInPlaceOfTheFileGivesTheStandardStyleWithOneLine)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     const auto [style, said] = atStart(path);
     EXPECT_TRUE(style == KindStyle::standard());
     EXPECT_EQ(linesIn(said), 1) << said;
