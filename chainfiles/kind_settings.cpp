@@ -87,6 +87,15 @@ QString unreadable(const QString &path)
     return {};
 }
 
+// A text of the file fit for standard error: the INI format decodes "%1B" in a key to the
+// escape character, which a terminal would obey.
+QString printable(QString text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u'?');
+    return text;
+}
+
 // Why the folder cannot take the file, in the system's words, or nothing.
 QString unwritableFolder(const QString &folder)
 {
@@ -132,7 +141,7 @@ std::optional<KindStyle> readKindStyle(const QString &path, QString &problem)
     if (const auto stranger =
             std::find_if(keys.begin(), keys.end(), [&known](const QString &key) { return !known.contains(key); });
         stranger != keys.end()) {
-        problem = QStringLiteral("unbekannter Eintrag %1").arg(stranger->left(40));
+        problem = QStringLiteral("unbekannter Eintrag %1").arg(printable(stranger->left(40)));
         return KindStyle::standard();
     }
     KindStyle style = KindStyle::standard();

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
+
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -127,6 +130,19 @@ TEST_F(KindSettings, PipeInPlaceOfTheFileGivesTheStandardStyleWithOneLine)
     const auto [style, said] = atStart(path);
     EXPECT_TRUE(style == KindStyle::standard());
     EXPECT_EQ(linesIn(said), 1) << said;
+}
+
+// The INI format decodes %1B in a key to an escape character, which the terminal that
+// shows standard error would obey.
+TEST_F(KindSettings, LineOnStandardErrorHoldsNoControlCharacterOfTheFile)
+{
+    writeContent(path, "[Sorte1]\n%1B%5B2J%1B%5D0%3Bx%07=1\n");
+    const auto [style, said] = atStart(path);
+    EXPECT_TRUE(style == KindStyle::standard());
+    EXPECT_EQ(linesIn(said), 1) << said;
+    EXPECT_TRUE(std::none_of(said.begin(), said.end() - 1, [](char c) {
+        return std::iscntrl(static_cast<unsigned char>(c));
+    })) << said;
 }
 
 TEST_F(KindSettings, FolderThatCannotBeMadeGivesTheSystemsReason)
