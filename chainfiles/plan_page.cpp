@@ -4,6 +4,7 @@
 
 #include "bunting/cutting_list.h"
 #include "chainfiles/template_page.h"
+#include "widgets/kind_tint.h"
 #include "widgets/pennant_layout.h"
 
 #include <QImage>
@@ -108,8 +109,10 @@ void drawChain(QPainter &painter, const PageScale &mm, const TemplateDocument &d
         painter.setPen(QPen(Qt::black, mm(0.1)));
         painter.setBrush(document.style.colour(kind));
         painter.drawPolygon(pennantShape(pennant));
-        if (layout.numbered)
+        if (layout.numbered) {
+            painter.setPen(textColourOn(document.style.colour(kind)));
             painter.drawText(numberPlace(pennant, numberSize), Qt::AlignCenter, QString::number(kind));
+        }
     }
     painter.restore();
 }
