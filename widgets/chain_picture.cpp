@@ -378,11 +378,10 @@ void ChainPicture::nameForScreenReaders()
     constexpr qsizetype describedKinds = 20;
     const QString name = faded && !kinds.isEmpty() ? chainName() + QStringLiteral(", ") + tagCaption : chainName();
     QStringList first;
-    const KindStyle standard = KindStyle::standard();
     for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index) {
         // A kind the user named by its name, the others by their numbers, as the table has them.
         const int kind = kinds[index];
-        first << (style.name(kind) == standard.name(kind) ? QString::number(kind) : style.name(kind));
+        first << (style.name(kind) == KindStyle::standardName(kind) ? QString::number(kind) : style.name(kind));
     }
     if (kinds.size() > describedKinds)
         first << QStringLiteral("…");

@@ -27,6 +27,12 @@ QString rowCaption(int kind)
     return kind < 10 ? QStringLiteral("Sorte &%1").arg(kind) : QStringLiteral("Sorte 1&0");
 }
 
+// The colour button's name for screen readers and the title of the colour dialog behind it.
+QString colourTitle(int kind)
+{
+    return QStringLiteral("Farbe von %1").arg(KindStyle::standardName(kind));
+}
+
 QIcon swatch(const QColor &colour)
 {
     QPixmap pixmap(24, 14);
@@ -52,7 +58,7 @@ KindStyleDialog::KindStyleDialog(const KindStyle &style, QWidget *parent) : QDia
 
     auto *rows = new QGridLayout;
     for (int kind = 1; kind <= KindCount; ++kind) {
-        const QString kindName = QStringLiteral("Sorte %1").arg(kind);
+        const QString kindName = KindStyle::standardName(kind);
         auto *label = new QLabel(rowCaption(kind), this);
         auto *name = new QLineEdit(this);
         name->setMaxLength(static_cast<int>(KindStyle::longestName));
@@ -62,7 +68,7 @@ KindStyleDialog::KindStyleDialog(const KindStyle &style, QWidget *parent) : QDia
         label->setBuddy(name);
         auto *colour = new QPushButton(QStringLiteral("Farbe …"), this);
         colour->setAutoDefault(false);
-        colour->setAccessibleName(QStringLiteral("Farbe von %1").arg(kindName));
+        colour->setAccessibleName(colourTitle(kind));
         connect(colour, &QPushButton::clicked, this, [this, kind] { chooseColour(kind); });
         rows->addWidget(label, kind - 1, 0);
         rows->addWidget(name, kind - 1, 1);
@@ -133,8 +139,7 @@ void KindStyleDialog::showColour(int kind, const QColor &colour)
 
 void KindStyleDialog::chooseColour(int kind)
 {
-    const QColor chosen =
-        QColorDialog::getColor(colours[slot(kind)], this, QStringLiteral("Farbe von Sorte %1").arg(kind));
+    const QColor chosen = QColorDialog::getColor(colours[slot(kind)], this, colourTitle(kind));
     if (chosen.isValid())
         showColour(kind, chosen);
 }
