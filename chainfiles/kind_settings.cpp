@@ -184,7 +184,13 @@ bool writeKindStyle(const QString &path, const KindStyle &style, QString &reason
         reason = QStringLiteral("weder XDG_CONFIG_HOME noch HOME nennen einen Ordner");
         return false;
     }
-    reason = unwritableFolder(QFileInfo(path).absolutePath());
+    // QSettings first reads what it replaces, and would wait on a pipe for ever.
+    const QFileInfo kept(path);
+    if (kept.exists() && !kept.isFile()) {
+        reason = QStringLiteral("dort steht keine gewöhnliche Datei");
+        return false;
+    }
+    reason = unwritableFolder(kept.absolutePath());
     if (!reason.isEmpty())
         return false;
     QSettings settings(path, QSettings::IniFormat);

@@ -132,6 +132,16 @@ TEST_F(KindSettings, PipeInPlaceOfTheFileGivesTheStandardStyleWithOneLine)
     EXPECT_EQ(linesIn(said), 1) << said;
 }
 
+// QSettings reads the file it replaces: a pipe there would hold the window for ever.
+TEST_F(KindSettings, PipeInPlaceOfTheFileIsNotWrittenOver)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    QString reason;
+    EXPECT_FALSE(writeKindStyle(path, KindStyle::standard(), reason));
+    EXPECT_EQ(reason, "dort steht keine gewöhnliche Datei");
+}
+
 // The INI format decodes %1B in a key to an escape character, which the terminal that
 // shows standard error would obey.
 TEST_F(KindSettings, LineOnStandardErrorHoldsNoControlCharacterOfTheFile)
