@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wimpel {
 
 namespace {
@@ -25,6 +27,15 @@ std::size_t slot(int kind)
 QString rowCaption(int kind)
 {
     return kind < 10 ? QStringLiteral("Sorte &%1").arg(kind) : QStringLiteral("Sorte 1&0");
+}
+
+// A line edit keeps the tab or line feed of a pasted text, which no name holds: the settings
+// file would not be read again with it.
+QString typedName(QString text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
+    return text.trimmed();
 }
 
 // The colour button's name for screen readers and the title of the colour dialog behind it.
@@ -96,7 +107,7 @@ KindStyle KindStyleDialog::style() const
 {
     KindStyle style = KindStyle::standard();
     for (int kind = 1; kind <= KindCount; ++kind) {
-        const QString name = names[slot(kind)]->text().trimmed();
+        const QString name = typedName(names[slot(kind)]->text());
         if (!name.isEmpty())
             style.setName(kind, name);
         style.setColour(kind, colours[slot(kind)]);
