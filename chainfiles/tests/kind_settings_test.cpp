@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -113,34 +114,35 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken{"larger_than_any_style", QByteArray(64 * 1024, ';')}),
     [](const testing::TestParamInfo<Broken> &info) { return info.param.what; });
 
-TEST_F(KindSettings, FolderInPlaceOfTheFileGivesTheStandardStyleWithOneLine)
+// A folder, or a pipe, which would hold the window for ever: the start waiting for a writer,
+// or a save, as QSettings first reads the file it replaces.
+struct NoPlainFile {
+    const char *what;
+    std::function<bool(const QString &path)> make;
+};
+
+class NoPlainKindSettings : public KindSettings, public testing::WithParamInterface<NoPlainFile> {};
+
+TEST_P(NoPlainKindSettings, InPlaceOfTheFileIsNeitherReadNorWrittenOver)
 {
-    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(GetParam().make(path));
     const auto [style, said] = atStart(path);
     EXPECT_TRUE(style == KindStyle::standard());
     EXPECT_EQ(linesIn(said), 1) << said;
-}
-
-// A pipe or a device in the file's place would hold the start: waiting for a writer, or
-// reading without end.
-TEST_F(KindSettings, PipeInPlaceOfTheFileGivesTheStandardStyleWithOneLine)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    const auto [style, said] = atStart(path);
-    EXPECT_TRUE(style == KindStyle::standard());
-    EXPECT_EQ(linesIn(said), 1) << said;
-}
-
-// QSettings reads the file it replaces: a pipe there would hold the window for ever.
-TEST_F(KindSettings, PipeInPlaceOfTheFileIsNotWrittenOver)
-{
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QString reason;
     EXPECT_FALSE(writeKindStyle(path, KindStyle::standard(), reason));
     EXPECT_EQ(reason, "dort steht keine gewöhnliche Datei");
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, NoPlainKindSettings,
+                         testing::Values(NoPlainFile{"folder", [](const QString &path) { return QDir().mkpath(path); }},
+                                         NoPlainFile{"pipe",
+                                                     [](const QString &path) {
+                                                         return ::mkfifo(QFile::encodeName(path).constData(), 0600)
+                                                             == 0;
+                                                     }}),
+                         [](const testing::TestParamInfo<NoPlainFile> &info) { return info.param.what; });
 
 // The INI format decodes %1B in a key to an escape character, which the terminal that
 // shows standard error would obey.
