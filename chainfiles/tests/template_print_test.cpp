@@ -133,6 +133,7 @@ private slots:
     void smallPaperFlowsThePlanOntoTwoPages();
     void longNamesKeepToTheirPlaces();
     void labelsStandOutOnDarkFabric();
+    void namesAreTextsNotPatterns();
     void dialogStartsWithTheDefaults();
     void dialogsChoicesReachThePages();
 
@@ -288,6 +289,18 @@ void TemplatePrintTest::labelsStandOutOnDarkFabric()
         for (int x = band.left(); x <= band.right(); ++x)
             light += page.pixelColor(x, y).lightness() > 128 ? 1 : 0;
     QVERIFY2(light >= 10, qPrintable(QString::number(light)));
+}
+
+// A name is the user's text: one that reads like a placeholder stays as typed in the legend,
+// the cutting list and on the pennants.
+void TemplatePrintTest::namesAreTextsNotPatterns()
+{
+    KindStyle style = KindStyle::standard();
+    style.setName(3, "Tuch %1");
+    const QString pdf = folder.filePath("pattern.pdf");
+    QVERIFY(printTemplateToPdf(&window, startUpChain(), TemplateChoice(), style, a4, pdf));
+    const QString plan = QString::fromUtf8(toolOutput("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}));
+    QVERIFY2(plan.contains("Tuch %1: 44") && plan.contains("Tuch %1\n"), qPrintable(plan));
 }
 
 void TemplatePrintTest::dialogStartsWithTheDefaults()
