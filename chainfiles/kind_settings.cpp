@@ -38,7 +38,8 @@ bool isColourText(const QString &text)
     if (text.size() != 7 || text.front() != u'#')
         return false;
     return std::all_of(text.begin() + 1, text.end(),
-                       [](QChar c) { return std::isxdigit(c.unicode()) && c.unicode() < 128; });
+                       // isxdigit is defined for the values of a char alone.
+                       [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
 }
 
 bool isNameText(const QString &text)

@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenKindSettings,
     testing::Values(Broken{"colour_no_colour", "[Sorte3]\nFarbe=#12345g\n"},
                     Broken{"colour_by_name", "[Sorte3]\nFarbe=red\n"},
+                    Broken{"colour_with_a_wide_character", "[Sorte3]\nFarbe=#12345\xe4\xb8\x80\n"},
                     Broken{"name_of_10_kB", "[Sorte1]\nName=" + QByteArray(10 * 1024, 'a') + "\n"},
                     Broken{"name_of_101_characters", "[Sorte1]\nName=" + QByteArray(101, 'a') + "\n"},
                     Broken{"name_empty", "[Sorte1]\nName=\n"}, Broken{"name_a_list", "[Sorte1]\nName=rot, blau\n"},
