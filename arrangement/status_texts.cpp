@@ -25,11 +25,6 @@ std::string counted(std::int64_t number, const char *one, const char *many)
     return std::to_string(number) + ' ' + (number == 1 ? one : many);
 }
 
-std::string standardName(std::int32_t kind)
-{
-    return "Sorte " + std::to_string(kind);
-}
-
 const std::string &nameOf(const KindNames &names, std::int32_t kind)
 {
     return names.at(static_cast<std::size_t>(kind - 1));
@@ -47,7 +42,7 @@ std::string kindsPhrase(const std::vector<KindAndCount> &kinds, const KindNames 
         named.push_back(nameOf(names, kind.kind));
     }
     const bool standard = std::all_of(kinds.begin(), kinds.end(), [&names](const KindAndCount &kind) {
-        return nameOf(names, kind.kind) == standardName(kind.kind);
+        return nameOf(names, kind.kind) == standardKindName(kind.kind);
     });
     return standard ? "Sorten " + join(numbers, " und ") : join(named, " und ");
 }
@@ -130,11 +125,16 @@ std::string negativesNote(const std::vector<KindAndCount> &negatives, std::size_
 
 } // namespace
 
+std::string standardKindName(std::int32_t kind)
+{
+    return "Sorte " + std::to_string(kind);
+}
+
 KindNames standardKindNames()
 {
     KindNames names;
     for (std::int32_t kind = 1; kind <= KindCount; ++kind)
-        names[static_cast<std::size_t>(kind - 1)] = standardName(kind);
+        names[static_cast<std::size_t>(kind - 1)] = standardKindName(kind);
     return names;
 }
 

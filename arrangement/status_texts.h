@@ -13,6 +13,8 @@ namespace wimpel {
 // What the texts call kind k, at k - 1, in UTF-8: "Sorte k" unless the user named it.
 using KindNames = std::array<std::string, KindCount>;
 KindNames standardKindNames();
+// "Sorte k", what kind k is called until the user names it.
+std::string standardKindName(std::int32_t kind);
 
 // The line after the last press: the chain's length and kinds, the empty chain, or why
 // there is no chain; then, when a count in use is below 0, how that shortened the chain.

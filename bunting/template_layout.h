@@ -1,9 +1,9 @@
-// Where the pennants of a printed template go: page 1 holds the plan, every page after it
-// pennants at their real size. A pennant larger than a page's printable area is cut into
-// equal parts that overlap by `tileOverlap`, in columns and rows; each part goes on a page
-// of its own or, when the planner wants as many as fit, into the next free cell of a grid
-// of equal cells that touch, as the triangles meet only at their top corners. All lengths are millimetres; a page's
-// printable area has its top-left corner at 0, 0.
+// Where the pennants of a printed template go: the first pages hold the plan, every page
+// after them pennants at their real size. A pennant larger than a page's printable area is
+// cut into equal parts that overlap by `tileOverlap`, in columns and rows; each part goes on
+// a page of its own or, when the planner wants as many as fit, into the next free cell of a
+// grid of equal cells that touch, as the triangles meet only at their top corners. All
+// lengths are millimetres; a page's printable area has its top-left corner at 0, 0.
 #pragma once
 
 #include "bunting/template_choice.h"

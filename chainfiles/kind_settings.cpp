@@ -38,7 +38,8 @@ bool isColourText(const QString &text)
     if (text.size() != 7 || text.front() != u'#')
         return false;
     return std::all_of(text.begin() + 1, text.end(),
-                       [](QChar c) { return std::isxdigit(c.unicode()) && c.unicode() < 128; });
+                       // isxdigit is defined for the values of a char alone.
+                       [](QChar c) { return c.unicode() < 128 && std::isxdigit(c.unicode()); });
 }
 
 bool isNameText(const QString &text)
@@ -66,13 +67,17 @@ QString absoluteFolder(const char *variable)
 // Checked before QSettings reads, which says no more than that something failed.
 QString unreadable(const QString &path)
 {
+    // A pipe would keep the start waiting for a writer, a device could be read without end.
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("keine gewöhnliche Datei");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
-    if (file.size() > largestFile)
+    // Bounded by what is read, not by the size the file had when asked.
+    const QByteArray content = file.read(largestFile + 1);
+    if (content.size() > largestFile)
         return QStringLiteral("größer als %1 Bytes").arg(largestFile);
     // QSettings reads anything as some keys, or as none.
-    const QByteArray content = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(content);
     const bool control = std::any_of(text.begin(), text.end(), [](QChar c) {
@@ -81,6 +86,15 @@ QString unreadable(const QString &path)
     if (utf8.hasError() || control)
         return QStringLiteral("keine Textdatei in UTF-8");
     return {};
+}
+
+// A text of the file fit for standard error: the INI format decodes "%1B" in a key to the
+// escape character, which a terminal would obey.
+QString printable(QString text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u'?');
+    return text;
 }
 
 // Why the folder cannot take the file, in the system's words, or nothing.
@@ -128,7 +142,7 @@ std::optional<KindStyle> readKindStyle(const QString &path, QString &problem)
     if (const auto stranger =
             std::find_if(keys.begin(), keys.end(), [&known](const QString &key) { return !known.contains(key); });
         stranger != keys.end()) {
-        problem = QStringLiteral("unbekannter Eintrag %1").arg(stranger->left(40));
+        problem = QStringLiteral("unbekannter Eintrag %1").arg(printable(stranger->left(40)));
         return KindStyle::standard();
     }
     KindStyle style = KindStyle::standard();
@@ -171,7 +185,13 @@ bool writeKindStyle(const QString &path, const KindStyle &style, QString &reason
         reason = QStringLiteral("weder XDG_CONFIG_HOME noch HOME nennen einen Ordner");
         return false;
     }
-    reason = unwritableFolder(QFileInfo(path).absolutePath());
+    // QSettings first reads what it replaces, and would wait on a pipe for ever.
+    const QFileInfo kept(path);
+    if (kept.exists() && !kept.isFile()) {
+        reason = QStringLiteral("dort steht keine gewöhnliche Datei");
+        return false;
+    }
+    reason = unwritableFolder(kept.absolutePath());
     if (!reason.isEmpty())
         return false;
     QSettings settings(path, QSettings::IniFormat);

@@ -2,6 +2,7 @@
 #include "chainfiles/pennant_page.h"
 
 #include "chainfiles/template_page.h"
+#include "widgets/kind_tint.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -29,12 +30,12 @@ void drawSeamLine(QPainter &painter, const PageScale &mm, const QRectF &pennant)
                      QPointF(pennant.right() - inset, pennant.top() + depth));
 }
 
-// "17 · Sorte 3", small, centred below the seam line; a long name is elided to the
-// triangle's width at the label's foot.
+// "17 · Sorte 3", small, centred below the seam line, in black or white as the fabric's colour
+// lets it stand out; a long name is elided to the triangle's width at the label's foot.
 void drawPennantLabel(QPainter &painter, const PageScale &mm, const QRectF &pennant, int position,
-                      const QString &kindName)
+                      const QString &kindName, const QColor &fabric)
 {
-    painter.setPen(Qt::black);
+    painter.setPen(textColourOn(fabric));
     painter.setFont(templateFont(9));
     const QRectF band(pennant.left(), pennant.top() + mm(seamAllowance + 1), pennant.width(), mm(labelHeight));
     const double inside = pennant.width() * (1 - (band.bottom() - pennant.top()) / pennant.height()) - mm(labelInset);
@@ -121,7 +122,8 @@ void drawPart(QPainter &painter, const PageScale &mm, const TemplateDocument &do
     if (choice.seamLine)
         drawSeamLine(painter, mm, pennant);
     if (choice.labels)
-        drawPennantLabel(painter, mm, pennant, part.pennant + 1, document.style.name(kind));
+        drawPennantLabel(painter, mm, pennant, part.pennant + 1, document.style.name(kind),
+                         document.style.colour(kind));
     painter.restore();
     if (document.layout.partsPerPennant() > 1) {
         drawJoins(painter, mm, document.layout, part);

@@ -4,6 +4,8 @@
 
 #include "bunting/cutting_list.h"
 #include "chainfiles/template_page.h"
+#include "widgets/kind_legend.h"
+#include "widgets/kind_tint.h"
 #include "widgets/pennant_layout.h"
 
 #include <QImage>
@@ -19,10 +21,9 @@ namespace wimpel {
 namespace {
 
 constexpr double lineHeight = 6;    // mm per line of 10-point text
-constexpr double swatch = 4;        // mm: a kind's tint in the legend and the list
+constexpr double swatch = 4;        // mm: a kind's tint in the cutting list
 constexpr double largestDrawn = 12; // mm: the widest pennant of the small chain
 constexpr double leastChain = 20;   // mm: the small chain at its lowest
-constexpr double legendName = 50;   // mm: the widest name in the legend, longer ones elided
 constexpr double listWidth = 88;    // mm: the cutting list at its narrowest
 
 // Writes one line at the running height and moves below it.
@@ -52,33 +53,12 @@ void drawSwatch(QPainter &painter, const PageScale &mm, double x, double y, cons
     painter.drawRect(mm.rect(x, y + (lineHeight - swatch) / 2, swatch, swatch));
 }
 
-// The legend's entries, "Sorte 3: 44", each after its tint, wrapped into lines of `width`;
-// drawn at `top` when asked, and how high it is either way.
-double legend(QPainter &painter, const PageScale &mm, const TemplateDocument &document,
-              const std::vector<KindCut> &cuts, double top, bool draw)
+// The legend under the small chain, as the saved pictures have it, measured in the printer's
+// dots across the page's width.
+KindLegend legend(const QPainter &painter, const PageScale &mm, const TemplateDocument &document)
 {
-    painter.setFont(templateFont(10));
-    double x = 0;
-    double y = top;
-    for (const KindCut &cut : cuts) {
-        const QString name = painter.fontMetrics().elidedText(document.style.name(cut.kind), Qt::ElideRight,
-                                                              static_cast<int>(mm(legendName)));
-        const QString text = QStringLiteral("%1: %2").arg(name).arg(cut.count);
-        const double textWidth = painter.fontMetrics().horizontalAdvance(text) / mm(1);
-        const double entry = swatch + 1.5 + textWidth + 5;
-        if (x > 0 && x + entry > document.printable.width) {
-            x = 0;
-            y += lineHeight;
-        }
-        if (draw) {
-            drawSwatch(painter, mm, x, y, document.style.colour(cut.kind));
-            painter.setPen(Qt::black);
-            painter.drawText(mm.rect(x + swatch + 1.5, y, textWidth + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                             text);
-        }
-        x += entry;
-    }
-    return y + lineHeight - top;
+    return KindLegend(QList<int>(document.chain.begin(), document.chain.end()), document.style, templateFont(10),
+                      mm(document.printable.width), painter.device());
 }
 
 // The small chain's pennants in `area` (millimetres), and the size of their numbers.
@@ -108,8 +88,10 @@ void drawChain(QPainter &painter, const PageScale &mm, const TemplateDocument &d
         painter.setPen(QPen(Qt::black, mm(0.1)));
         painter.setBrush(document.style.colour(kind));
         painter.drawPolygon(pennantShape(pennant));
-        if (layout.numbered)
+        if (layout.numbered) {
+            painter.setPen(textColourOn(document.style.colour(kind)));
             painter.drawText(numberPlace(pennant, numberSize), Qt::AlignCenter, QString::number(kind));
+        }
     }
     painter.restore();
 }
@@ -265,7 +247,7 @@ PlanLayout planFor(const TemplateDocument &document, int resolution)
     blocks.heading = heading(painter, mm, document, false);
     blocks.chainWanted = chain.pennants.isEmpty() ? 0 : chain.pennants.back().bottom() / mm(1);
     blocks.chainLeast = std::min(blocks.chainWanted, leastChain);
-    blocks.legend = legend(painter, mm, document, cuts, 0, false);
+    blocks.legend = legend(painter, mm, document).size().height() / mm(1);
     blocks.cuttingListWidth = listWidth;
     blocks.cuttingList = cuttingList(painter, mm, document, cuts, {0, 0, listWidth, printable.height}, false);
     blocks.testSquare = testSquareSide;
@@ -289,8 +271,12 @@ void drawPlanPage(QPainter &painter, const PageScale &mm, const TemplateDocument
         heading(painter, mm, document, true);
     if (plan.chain.page == page && plan.chain.place.height > 0)
         drawChain(painter, mm, document, plan.chain.place);
-    if (plan.legend.page == page)
-        legend(painter, mm, document, cuts, plan.legend.place.y, true);
+    if (plan.legend.page == page) {
+        painter.save();
+        painter.translate(0, mm(plan.legend.place.y));
+        legend(painter, mm, document).draw(painter, Qt::black, Qt::black, mm(0.15));
+        painter.restore();
+    }
     if (plan.cuttingList.page == page)
         cuttingList(painter, mm, document, cuts, plan.cuttingList.place, true);
     if (plan.testSquare.page == page)

@@ -1,18 +1,15 @@
 // The sentences of the steps, with German singular and plural.
 #include "searchtrace/step_reason.h"
 
+#include "arrangement/status_texts.h"
+
 namespace wimpel {
 
 namespace {
 
-std::string kindName(std::int64_t kind)
-{
-    return "Sorte " + std::to_string(kind);
-}
-
 std::string refused(const Step &step)
 {
-    return kindName(step.pennantKind) + " geht hier nicht: ";
+    return standardKindName(step.pennantKind) + " geht hier nicht: ";
 }
 
 // "die Hälfte (21)" of 42, "die aufgerundete Hälfte (21)" of 41.
@@ -34,8 +31,8 @@ std::string cutReason(const Step &step)
     const bool itself = cut.blamedKind == step.pennantKind;
     std::string text = refused(step)
         + (remaining == 1 ? "danach bliebe 1 Platz" : "danach blieben " + std::to_string(remaining) + " Plätze")
-        + ", und " + kindName(cut.blamedKind) + " hätte noch " + std::to_string(cut.blamedCount) + " Wimpel, mehr als "
-        + half(remaining, cut.blamedShare, itself);
+        + ", und " + standardKindName(cut.blamedKind) + " hätte noch " + std::to_string(cut.blamedCount)
+        + " Wimpel, mehr als " + half(remaining, cut.blamedShare, itself);
     if (itself && remaining % 2 != 0)
         text += ", denn sie dürfte nicht gleich wieder folgen";
     // With a negative count the others hold more pennants than positions: say what they cover.
@@ -49,7 +46,7 @@ std::string takenBack(const Step &step)
 {
     if (step.pennantKind == 0)
         return "es gibt keine Kette.";
-    return kindName(step.pennantKind) + " kommt von Platz " + std::to_string(step.depth - 1)
+    return standardKindName(step.pennantKind) + " kommt von Platz " + std::to_string(step.depth - 1)
         + " zurück in den Bestand.";
 }
 
@@ -66,11 +63,11 @@ std::string stepReason(const Step &step)
         return refused(step) + "von ihr ist kein Wimpel mehr übrig.";
     case StepKind::EqualLeft:
         return refused(step) + "links daneben, auf Platz " + std::to_string(step.depth - 1) + ", hängt schon "
-            + kindName(step.pennantKind) + '.';
+            + standardKindName(step.pennantKind) + '.';
     case StepKind::Cut:
         return cutReason(step);
     case StepKind::Placed:
-        return kindName(step.pennantKind) + " kommt auf " + position + '.';
+        return standardKindName(step.pennantKind) + " kommt auf " + position + '.';
     case StepKind::Return:
         return position + " ist fertig probiert, ohne Kette; " + takenBack(step);
     case StepKind::DeadEnd:

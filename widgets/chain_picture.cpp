@@ -386,11 +386,10 @@ void ChainPicture::nameForScreenReaders()
     if (!namePrefix.isEmpty())
         name = namePrefix + QStringLiteral(": ") + name;
     QStringList first;
-    const KindStyle standard = KindStyle::standard();
     for (qsizetype index = 0; index < std::min(kinds.size(), describedKinds); ++index) {
         // A kind the user named by its name, the others by their numbers, as the table has them.
         const int kind = kinds[index];
-        first << (style.name(kind) == standard.name(kind) ? QString::number(kind) : style.name(kind));
+        first << (style.name(kind) == KindStyle::standardName(kind) ? QString::number(kind) : style.name(kind));
     }
     if (kinds.size() > describedKinds)
         first << QStringLiteral("…");

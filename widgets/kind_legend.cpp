@@ -9,7 +9,8 @@
 
 namespace wimpel {
 
-KindLegend::KindLegend(const QList<int> &chain, const KindStyle &style, const QFont &font, double width)
+KindLegend::KindLegend(const QList<int> &chain, const KindStyle &style, const QFont &font, double width,
+                       const QPaintDevice *device)
     : style(style), font(font)
 {
     std::array<int, KindCount + 1> counts{};
@@ -17,7 +18,7 @@ KindLegend::KindLegend(const QList<int> &chain, const KindStyle &style, const QF
         if (kind >= 1 && kind <= KindCount)
             ++counts[static_cast<std::size_t>(kind)];
     }
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
     const double line = metrics.height();
     const double gap = line / 3; // between a swatch and its text
     const double spacing = line; // between two entries of a line
@@ -53,12 +54,12 @@ const QList<KindLegend::Entry> &KindLegend::entries() const
     return placed;
 }
 
-void KindLegend::draw(QPainter &painter, const QColor &text, const QColor &line) const
+void KindLegend::draw(QPainter &painter, const QColor &text, const QColor &line, double outline) const
 {
     painter.save();
     painter.setFont(font);
     for (const Entry &entry : placed) {
-        painter.setPen(QPen(line, 0.75));
+        painter.setPen(QPen(line, outline));
         painter.setBrush(style.colour(entry.kind));
         painter.drawRect(entry.swatch);
         painter.setPen(text);

@@ -12,12 +12,12 @@ bool isKind(int kind)
     return kind >= 1 && kind <= KindCount;
 }
 
-QString standardName(int kind)
-{
-    return QStringLiteral("Sorte %1").arg(kind);
-}
-
 } // namespace
+
+QString KindStyle::standardName(int kind)
+{
+    return QString::fromStdString(standardKindName(kind));
+}
 
 KindStyle KindStyle::standard()
 {

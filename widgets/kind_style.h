@@ -16,6 +16,8 @@ class KindStyle {
 public:
     // "Sorte k" in the kind's table tint, for every kind.
     static KindStyle standard();
+    // "Sorte k", as the status line's texts call a kind the user has not named.
+    static QString standardName(int kind);
 
     // The longest name a kind takes: a table header's tooltip, not a paragraph.
     static constexpr qsizetype longestName = 100;

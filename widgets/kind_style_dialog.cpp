@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace wimpel {
 
 namespace {
@@ -25,6 +27,21 @@ std::size_t slot(int kind)
 QString rowCaption(int kind)
 {
     return kind < 10 ? QStringLiteral("Sorte &%1").arg(kind) : QStringLiteral("Sorte 1&0");
+}
+
+// A line edit keeps the tab or line feed of a pasted text, which no name holds: the settings
+// file would not be read again with it.
+QString typedName(QString text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; }, u' ');
+    return text.trimmed();
+}
+
+// The colour button's name for screen readers and the title of the colour dialog behind it.
+QString colourTitle(int kind)
+{
+    return QStringLiteral("Farbe von %1").arg(KindStyle::standardName(kind));
 }
 
 QIcon swatch(const QColor &colour)
@@ -52,7 +69,7 @@ KindStyleDialog::KindStyleDialog(const KindStyle &style, QWidget *parent) : QDia
 
     auto *rows = new QGridLayout;
     for (int kind = 1; kind <= KindCount; ++kind) {
-        const QString kindName = QStringLiteral("Sorte %1").arg(kind);
+        const QString kindName = KindStyle::standardName(kind);
         auto *label = new QLabel(rowCaption(kind), this);
         auto *name = new QLineEdit(this);
         name->setMaxLength(static_cast<int>(KindStyle::longestName));
@@ -62,7 +79,7 @@ KindStyleDialog::KindStyleDialog(const KindStyle &style, QWidget *parent) : QDia
         label->setBuddy(name);
         auto *colour = new QPushButton(QStringLiteral("Farbe …"), this);
         colour->setAutoDefault(false);
-        colour->setAccessibleName(QStringLiteral("Farbe von %1").arg(kindName));
+        colour->setAccessibleName(colourTitle(kind));
         connect(colour, &QPushButton::clicked, this, [this, kind] { chooseColour(kind); });
         rows->addWidget(label, kind - 1, 0);
         rows->addWidget(name, kind - 1, 1);
@@ -90,7 +107,7 @@ KindStyle KindStyleDialog::style() const
 {
     KindStyle style = KindStyle::standard();
     for (int kind = 1; kind <= KindCount; ++kind) {
-        const QString name = names[slot(kind)]->text().trimmed();
+        const QString name = typedName(names[slot(kind)]->text());
         if (!name.isEmpty())
             style.setName(kind, name);
         style.setColour(kind, colours[slot(kind)]);
@@ -133,8 +150,7 @@ void KindStyleDialog::showColour(int kind, const QColor &colour)
 
 void KindStyleDialog::chooseColour(int kind)
 {
-    const QColor chosen =
-        QColorDialog::getColor(colours[slot(kind)], this, QStringLiteral("Farbe von Sorte %1").arg(kind));
+    const QColor chosen = QColorDialog::getColor(colours[slot(kind)], this, colourTitle(kind));
     if (chosen.isValid())
         showColour(kind, chosen);
 }

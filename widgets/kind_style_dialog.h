@@ -17,7 +17,7 @@ class KindStyleDialog : public QDialog {
     Q_OBJECT
 
 public:
-    KindStyleDialog(const KindStyle &style, QWidget *parent = nullptr);
+    explicit KindStyleDialog(const KindStyle &style, QWidget *parent = nullptr);
 
     // What the fields hold; an empty name stands for the kind's standard one.
     KindStyle style() const;

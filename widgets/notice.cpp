@@ -18,8 +18,9 @@ Notice::Notice(QWidget *parent, std::chrono::milliseconds shownFor) : QWidget(pa
 void Notice::tell(const QString &text)
 {
     // A screen reader keeps the names it has read until told of a change, and would speak
-    // the notice's last text again: the new text goes out as a change of name, in place of
-    // the hiding that once stood before a notice shown anew, so that a burst is no longer.
+    // the notice's last text again: the new text goes out as a change of name before the
+    // show. A notice told anew while it shows is not hidden first, which would add an event
+    // to each notice of a burst.
     told = text;
     shown.start();
     announce(QAccessible::NameChanged);

@@ -14,12 +14,19 @@ constexpr int cellRow = 1;
 // Far more than a cell can show; laying out a pasted megabyte would take most of a second
 // at every repaint. Reading and editing a cell always see its whole text.
 constexpr qsizetype longestDrawnText = 4096;
+
+// Kept, not asked at each paint: a readable tint is searched for step by step.
+std::array<QColor, KindCount> tableTints(const KindStyle &style)
+{
+    std::array<QColor, KindCount> tints;
+    for (int kind = 1; kind <= KindCount; ++kind)
+        tints[static_cast<std::size_t>(kind - 1)] = style.tableTint(kind);
+    return tints;
+}
 } // namespace
 
-StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent)
+StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent), tints(tableTints(kindStyle))
 {
-    for (int kind = 1; kind <= KindCount; ++kind)
-        tints[static_cast<std::size_t>(kind - 1)] = kindStyle.tableTint(kind);
 }
 
 QVariant StringGridModel::tintRole(std::optional<int> kind, int role) const
@@ -104,8 +111,7 @@ void StringGridModel::setKindStyle(const KindStyle &style)
     if (style == kindStyle)
         return;
     kindStyle = style;
-    for (int kind = 1; kind <= KindCount; ++kind)
-        tints[static_cast<std::size_t>(kind - 1)] = kindStyle.tableTint(kind);
+    tints = tableTints(kindStyle);
     if (kindTints == KindTints::HeaderByColumn)
         emit headerDataChanged(Qt::Horizontal, 0, shownColumns - 1);
     else if (kindTints == KindTints::CellsByText)

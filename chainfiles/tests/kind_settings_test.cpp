@@ -6,6 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 using namespace wimpel;
@@ -97,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenKindSettings,
     testing::Values(Broken{"colour_no_colour", "[Sorte3]\nFarbe=#12345g\n"},
                     Broken{"colour_by_name", "[Sorte3]\nFarbe=red\n"},
+                    Broken{"colour_with_a_wide_character", "[Sorte3]\nFarbe=#12345\xe4\xb8\x80\n"},
                     Broken{"name_of_10_kB", "[Sorte1]\nName=" + QByteArray(10 * 1024, 'a') + "\n"},
                     Broken{"name_of_101_characters", "[Sorte1]\nName=" + QByteArray(101, 'a') + "\n"},
                     Broken{"name_empty", "[Sorte1]\nName=\n"}, Broken{"name_a_list", "[Sorte1]\nName=rot, blau\n"},
@@ -108,12 +115,47 @@ INSTANTIATE_TEST_SUITE_P(
                     Broken{"larger_than_any_style", QByteArray(64 * 1024, ';')}),
     [](const testing::TestParamInfo<Broken> &info) { return info.param.what; });
 
-TEST_F(KindSettings, FolderInPlaceOfTheFileGivesTheStandardStyleWithOneLine)
+// A folder, or a pipe, which would hold the window for ever: the start waiting for a writer,
+// or a save, as QSettings first reads the file it replaces.
+struct NoPlainFile {
+    const char *what;
+    std::function<bool(const QString &path)> make;
+};
+
+class NoPlainKindSettings : public KindSettings, public testing::WithParamInterface<NoPlainFile> {};
+
+TEST_P(NoPlainKindSettings, InPlaceOfTheFileIsNeitherReadNorWrittenOver)
 {
-    ASSERT_TRUE(QDir().mkpath(path));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    ASSERT_TRUE(GetParam().make(path));
     const auto [style, said] = atStart(path);
     EXPECT_TRUE(style == KindStyle::standard());
     EXPECT_EQ(linesIn(said), 1) << said;
+    QString reason;
+    EXPECT_FALSE(writeKindStyle(path, KindStyle::standard(), reason));
+    EXPECT_EQ(reason, "dort steht keine gewöhnliche Datei");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, NoPlainKindSettings,
+                         testing::Values(NoPlainFile{"folder", [](const QString &path) { return QDir().mkpath(path); }},
+                                         NoPlainFile{"pipe",
+                                                     [](const QString &path) {
+                                                         return ::mkfifo(QFile::encodeName(path).constData(), 0600)
+                                                             == 0;
+                                                     }}),
+                         [](const testing::TestParamInfo<NoPlainFile> &info) { return info.param.what; });
+
+// The INI format decodes %1B in a key to an escape character, which the terminal that
+// shows standard error would obey.
+TEST_F(KindSettings, LineOnStandardErrorHoldsNoControlCharacterOfTheFile)
+{
+    writeContent(path, "[Sorte1]\n%1B%5B2J%1B%5D0%3Bx%07=1\n");
+    const auto [style, said] = atStart(path);
+    EXPECT_TRUE(style == KindStyle::standard());
+    EXPECT_EQ(linesIn(said), 1) << said;
+    EXPECT_TRUE(std::none_of(said.begin(), said.end() - 1, [](char c) {
+        return std::iscntrl(static_cast<unsigned char>(c));
+    })) << said;
 }
 
 TEST_F(KindSettings, FolderThatCannotBeMadeGivesTheSystemsReason)

@@ -132,6 +132,8 @@ private slots:
     void pagesAtRealSize();
     void smallPaperFlowsThePlanOntoTwoPages();
     void longNamesKeepToTheirPlaces();
+    void labelsStandOutOnDarkFabric();
+    void namesAreTextsNotPatterns();
     void dialogStartsWithTheDefaults();
     void dialogsChoicesReachThePages();
 
@@ -266,6 +268,39 @@ void TemplatePrintTest::longNamesKeepToTheirPlaces()
         QVERIFY2(word.box.left() >= (centre - half) * point && word.box.right() <= (centre + half) * point,
                  qPrintable(word.text));
     }
+}
+
+// On black fabric the label "1 · Sorte k" below the seam line is light, as the picture's
+// numbers are: black on black would print nothing to read.
+void TemplatePrintTest::labelsStandOutOnDarkFabric()
+{
+    KindStyle style = KindStyle::standard();
+    for (int kind = 1; kind <= KindCount; ++kind)
+        style.setColour(kind, Qt::black);
+    const QString pdf = folder.filePath("dark.pdf");
+    QVERIFY(printTemplateToPdf(&window, startUpChain(), TemplateChoice(), style, a4, pdf));
+    const QImage page = pageAt72(pdf, 2, folder.path());
+    QVERIFY(!page.isNull());
+    // The label's band, 11 to 17 mm below the top edge, 3 cm either side of the middle.
+    constexpr double point = 72 / 25.4;
+    const QRect band(QPointF(75 * point, 16 * point).toPoint(), QPointF(135 * point, 22 * point).toPoint());
+    int light = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            light += page.pixelColor(x, y).lightness() > 128 ? 1 : 0;
+    QVERIFY2(light >= 10, qPrintable(QString::number(light)));
+}
+
+// A name is the user's text: one that reads like a placeholder stays as typed in the legend,
+// the cutting list and on the pennants.
+void TemplatePrintTest::namesAreTextsNotPatterns()
+{
+    KindStyle style = KindStyle::standard();
+    style.setName(3, "Tuch %1");
+    const QString pdf = folder.filePath("pattern.pdf");
+    QVERIFY(printTemplateToPdf(&window, startUpChain(), TemplateChoice(), style, a4, pdf));
+    const QString plan = QString::fromUtf8(toolOutput("pdftotext", {"-f", "1", "-l", "1", pdf, "-"}));
+    QVERIFY2(plan.contains("Tuch %1: 44") && plan.contains("Tuch %1\n"), qPrintable(plan));
 }
 
 void TemplatePrintTest::dialogStartsWithTheDefaults()

@@ -10,6 +10,7 @@
 #include "widgets/kind_tint.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ private slots:
     void cancelKeepsNothing();
     void standardRestoresEveryKind();
     void unwritableFolderIsReported();
+    void pastedTabOutlastsARestart();
 
 private:
     QString settingsFile() const { return config->filePath("wimpel/sorten.ini"); }
@@ -160,6 +162,22 @@ void KindNamesTest::unwritableFolderIsReported()
     QCOMPARE(taken, 2);
     QVERIFY2(said.contains(aFile + "/wimpel/sorten.ini") && said.contains("Not a directory"), qPrintable(said));
     QCOMPARE(form->kindStyle->style().name(5), "Himmel");
+}
+
+// A name pasted from a table holds a tab, which the line edit keeps: the file must still be
+// one that the next start reads.
+void KindNamesTest::pastedTabOutlastsARestart()
+{
+    QGuiApplication::clipboard()->setText("Stoff\trot");
+    const int taken = nameKinds({onDialog<KindStyleDialog>([](KindStyleDialog *dialog) {
+        dialog->nameField(3)->clear();
+        dialog->nameField(3)->paste();
+        dialog->accept();
+    })});
+    QCOMPARE(taken, 1);
+    form.reset();
+    QVERIFY(showNewForm(form));
+    QCOMPARE(form->kindStyle->style().name(3), "Stoff rot");
 }
 
 QTEST_MAIN(KindNamesTest)
